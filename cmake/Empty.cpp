@@ -1,0 +1,1 @@
+// Lets a layer build while it has no sources.
