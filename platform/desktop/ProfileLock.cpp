@@ -1,0 +1,27 @@
+#include "platform/desktop/ProfileLock.h"
+
+#include <fmt/format.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+const std::string& MakeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) throw std::runtime_error(fmt::format("cannot keep progress in {}: {}", folder, error.message()));
+    return folder;
+}
+
+}  // namespace
+
+ProfileLock::ProfileLock(const std::string& folder) : _folder(MakeFolder(folder), O_RDONLY | O_DIRECTORY) {
+    // A file system that has no locks is no reason to refuse to play.
+    if (flock(_folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error(fmt::format("another copy of the game is already running on {}", folder));
+    }
+}

@@ -1,0 +1,37 @@
+#include "platform/device/Device.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+Device* current = nullptr;
+
+}  // namespace
+
+Device::Device(Clock& clock, Files& files, Http& http, Host& host, Launch launch)
+    : clock(clock),
+      files(files),
+      http(http),
+      host(host),
+      launch(std::move(launch)),
+      preferences(files),
+      _previous(std::exchange(current, this)) {}
+
+Device::~Device() {
+    EndFrame();
+    current = _previous;
+}
+
+Device& Device::Current() {
+    if (!current) throw std::logic_error("there is no device");
+    return *current;
+}
+
+std::string Device::ProductName() { return PRODUCT_NAME; }
+
+std::string Device::Version() { return PRODUCT_VERSION; }
+
+void Device::BeginFrame() { http.Poll(); }
+
+void Device::EndFrame() { preferences.Flush(); }
