@@ -7,9 +7,13 @@
 
 #include "platform/desktop/Descriptor.h"
 
-std::string DiskFiles::PathOf(const std::string& name) const { return _folder + "/" + name; }
+std::string DiskFiles::PathOf(const std::string& name) const {
+    return _folder + "/" + name;
+}
 
-bool DiskFiles::Exists(const std::string& name) const { return access(PathOf(name).c_str(), F_OK) == 0; }
+bool DiskFiles::Exists(const std::string& name) const {
+    return access(PathOf(name).c_str(), F_OK) == 0;
+}
 
 std::optional<std::string> DiskFiles::Read(const std::string& name) {
     const Descriptor file(PathOf(name), O_RDONLY);
@@ -25,9 +29,13 @@ std::optional<std::string> DiskFiles::Read(const std::string& name) {
     return std::nullopt;
 }
 
-bool DiskFiles::Write(const std::string& name, std::string_view contents) { return Put(name, contents, O_TRUNC); }
+bool DiskFiles::Write(const std::string& name, std::string_view contents) {
+    return Put(name, contents, O_TRUNC);
+}
 
-bool DiskFiles::Append(const std::string& name, std::string_view contents) { return Put(name, contents, O_APPEND); }
+bool DiskFiles::Append(const std::string& name, std::string_view contents) {
+    return Put(name, contents, O_APPEND);
+}
 
 bool DiskFiles::Flush(const std::string& name) {
     const Descriptor file(PathOf(name), O_RDONLY);
@@ -38,7 +46,9 @@ bool DiskFiles::Rename(const std::string& from, const std::string& to) {
     return std::rename(PathOf(from).c_str(), PathOf(to).c_str()) == 0 || FailWithErrno(to);
 }
 
-void DiskFiles::Remove(const std::string& name) { unlink(PathOf(name).c_str()); }
+void DiskFiles::Remove(const std::string& name) {
+    unlink(PathOf(name).c_str());
+}
 
 bool DiskFiles::Put(const std::string& name, std::string_view contents, int mode) {
     const Descriptor file(PathOf(name), O_WRONLY | O_CREAT | mode);

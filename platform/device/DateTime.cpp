@@ -1,9 +1,9 @@
 #include "platform/device/DateTime.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <ctime>
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -41,11 +41,17 @@ std::optional<DateTime> DateTime::FromFields(const Fields& fields) {
     return result;
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text) { return ParseAs(text, "%m/%d/%Y %H:%M:%S"); }
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    return ParseAs(text, "%m/%d/%Y %H:%M:%S");
+}
 
-std::optional<DateTime> DateTime::ParseIso(std::string_view text) { return ParseAs(text, "%Y-%m-%dT%H:%M:%SZ"); }
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+    return ParseAs(text, "%Y-%m-%dT%H:%M:%SZ");
+}
 
-std::optional<DateTime> DateTime::ParseHttp(std::string_view text) { return ParseAs(text, "%a, %d %b %Y %H:%M:%S GMT"); }
+std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
+    return ParseAs(text, "%a, %d %b %Y %H:%M:%S GMT");
+}
 
 std::string DateTime::ToString() const {
     const auto [year, month, day, hour, minute, second] = ToFields();
@@ -64,4 +70,6 @@ DateTime::Fields DateTime::ToFields() const {
     return {time.tm_year + kFirstTmYear, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
 }
 
-DateTime DateTime::Date() const { return FromUnixSeconds(std::floor(_seconds / kSecondsPerDay) * kSecondsPerDay); }
+DateTime DateTime::Date() const {
+    return FromUnixSeconds(std::floor(_seconds / kSecondsPerDay) * kSecondsPerDay);
+}

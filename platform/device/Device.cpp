@@ -28,10 +28,18 @@ Device& Device::Current() {
     return *current;
 }
 
-std::string Device::ProductName() { return PRODUCT_NAME; }
+std::string Device::ProductName() {
+    return PRODUCT_NAME;
+}
 
-std::string Device::Version() { return PRODUCT_VERSION; }
+std::string Device::Version() {
+    return PRODUCT_VERSION;
+}
 
-void Device::BeginFrame() { http.Poll(); }
+void Device::BeginFrame() {
+    http.Poll();
+}
 
-void Device::EndFrame() { preferences.Flush(); }
+void Device::EndFrame() {
+    preferences.Flush();
+}

@@ -54,4 +54,6 @@ private:
 };
 
 /// The current device's preferences.
-inline Preferences& Prefs() { return Device::Current().preferences; }
+inline Preferences& Prefs() {
+    return Device::Current().preferences;
+}

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-
 #include "platform/device/Files.h"
 
 namespace {
@@ -29,7 +28,8 @@ Preferences::Preferences(Files& files) : _files(files) {
     if (files.Rename(kFileName, kept)) {
         // PENDING: Log::Warning("[PREFERENCES] {} is damaged and was kept as {}; the defaults apply", kFileName, kept);
     } else {
-        // PENDING: Log::Error("[PREFERENCES] {} is damaged and could not be set aside: {}", kFileName, files.LastError());
+        // PENDING: Log::Error("[PREFERENCES] {} is damaged and could not be set aside: {}", kFileName,
+        // files.LastError());
     }
 }
 
@@ -56,7 +56,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 void Preferences::SetFloat(std::string_view key, float value) {
     if (std::isfinite(value)) {
@@ -66,9 +68,13 @@ void Preferences::SetFloat(std::string_view key, float value) {
     }
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-void Preferences::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
+void Preferences::DeleteKey(std::string_view key) {
+    _changed |= _values.erase(std::string(key)) > 0;
+}
 
 void Preferences::DeleteAll() {
     _changed |= !_values.empty();

@@ -13,10 +13,14 @@ bool SimulatedFiles::Append(const std::string& name, std::string_view contents) 
     return Proceeds() && DiskFiles::Append(name, contents);
 }
 
-bool SimulatedFiles::Flush(const std::string&) { return Proceeds(); }
+bool SimulatedFiles::Flush(const std::string&) {
+    return Proceeds();
+}
 
 bool SimulatedFiles::Rename(const std::string& from, const std::string& to) {
     return Proceeds() && DiskFiles::Rename(from, to);
 }
 
-bool SimulatedFiles::Proceeds() { return _untilFailure == 0 || --_untilFailure > 0 || Fail("simulated disk failure"); }
+bool SimulatedFiles::Proceeds() {
+    return _untilFailure == 0 || --_untilFailure > 0 || Fail("simulated disk failure");
+}
