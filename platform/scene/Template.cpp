@@ -1,0 +1,7 @@
+#include "platform/scene/Template.h"
+
+#include "platform/scene/Scene.h"
+
+Node& LoadPrototype(const Data& source) {
+    return Scene::Current().Prototype(source);
+}
