@@ -19,5 +19,5 @@ public:
     }
 
 private:
-    static inline RandomSource _source;
+    static inline RandomSource _source{1};
 };

@@ -186,17 +186,23 @@ struct ListCodec {
         for (const auto& item : list) items.push_back(Encode<T>(item));
         return Data::List(std::move(items));
     }
-    static Place Child(List& list, std::string_view key) requires(!std::same_as<List, std::vector<bool>>) {
-        const auto index = ParseNumber<size_t>(key);
-        return index && *index < list.size() ? PlaceOf(list[*index]) : Place{};
+    // A list of truth values has no elements to point to.
+    static constexpr bool kHasElements = !std::same_as<T, bool>;
+
+    static Place Child([[maybe_unused]] List& list, std::string_view key) {
+        [[maybe_unused]] const auto index = ParseNumber<size_t>(key);
+        if constexpr (kHasElements) {
+            if (index && *index < list.size()) return PlaceOf(list[*index]);
+        }
+        return {};
     }
-    static void Remap(List& list, const CopyMap& copies) requires requires { &Codec<T>::Remap; }
-    {
-        for (T& item : list) Codec<T>::Remap(item, copies);
+    static void Remap([[maybe_unused]] List& list, [[maybe_unused]] const CopyMap& copies) {
+        if constexpr (kHasElements) {
+            for (T& item : list) kTypeInfo<T>.remap(&item, copies);
+        }
     }
-    static void Check(const List& list, Problems& problems) requires requires { &Codec<T>::Check; }
-    {
-        for (const T& item : list) Codec<T>::Check(item, problems);
+    static void Check(const List& list, Problems& problems) {
+        for (const T& item : list) kTypeInfo<T>.check(&item, problems);
     }
 };
 

@@ -84,8 +84,8 @@ TEST_F(BlueprintTest, BadDataNamesItsFileLineAndWhatWasExpected) {
         {"at: [1, 2", "not well-formed"},
         {"name: Again", "test:2: the key 'name' is given twice"}};
     for (const auto& [yaml, message] : cases) {
-        EXPECT_THAT([this, &text = yaml] { Load("name: Top\n" + text); },
-                    testing::ThrowsMessage<DataError>(HasSubstr(message)));
+        const auto load = [this, &text = yaml] { Load("name: Top\n" + text); };
+        EXPECT_THAT(load, testing::ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }
 
