@@ -138,7 +138,8 @@ const AudioOutput::Buffer* AudioOutput::ReadyBuffer(const AudioClip& clip) {
         buffer.isLong = clip.Seconds() > kLongClipSeconds;
         // The loopback has no frame to keep, and tests want the same mix every time.
         const bool inBackground = buffer.isLong && _kind == Kind::System;
-        buffer.decoding = std::async(inBackground ? std::launch::async : std::launch::deferred, &AudioClip::Decode, clip);
+        buffer.decoding =
+            std::async(inBackground ? std::launch::async : std::launch::deferred, &AudioClip::Decode, clip);
     }
     if (buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
 

@@ -1,16 +1,15 @@
-#include "platform/audio/AudioClip.h"
-
 #include <gmock/gmock.h>
 
 #include <filesystem>
 
+#include "platform/audio/AudioClip.h"
 #include "tests/platform/audio/Measure.h"
 
 namespace {
 
 std::vector<std::string> ClipsIn(const std::string& folder) {
     std::vector<std::string> names;
-    for (const std::filesystem::path file : std::filesystem::recursive_directory_iterator(Assets::DataPath(folder))) {
+    for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(Assets::DataPath(folder))) {
         if (file.has_extension()) names.push_back(file.lexically_relative(Assets::DataPath("")).replace_extension());
     }
     EXPECT_FALSE(names.empty());

@@ -1,5 +1,4 @@
 #include "platform/audio/AudioOutput.h"
-
 #include "platform/audio/Mixer.h"
 #include "tests/platform/audio/Measure.h"
 #include "tests/support/SceneFixture.h"

@@ -1,5 +1,4 @@
 #include "platform/audio/AudioSource.h"
-
 #include "platform/audio/Mixer.h"
 #include "tests/support/SceneFixture.h"
 
@@ -51,7 +50,8 @@ TEST_F(AudioSourceTest, PlayReplacesItsClipButNotItsOneShots) {
     source.Play();
 
     std::vector<std::pair<std::string, bool>> heard;
-    for (const Playback& playback : Mixer::Current().Playbacks()) heard.emplace_back(playback.clip->Name(), playback.loop);
+    for (const Playback& playback : Mixer::Current().Playbacks())
+        heard.emplace_back(playback.clip->Name(), playback.loop);
     EXPECT_THAT(heard, testing::ElementsAre(std::pair("sounds/thunder", false), std::pair("music/rider", true)));
 
     source.Stop();
