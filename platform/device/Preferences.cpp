@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/device/Files.h"
 
 namespace {
@@ -26,10 +27,9 @@ Preferences::Preferences(Files& files) : _files(files) {
     _values.clear();
     const std::string kept = files.FreeDamagedName(kFileName);
     if (files.Rename(kFileName, kept)) {
-        // PENDING: Log::Warning("[PREFERENCES] {} is damaged and was kept as {}; the defaults apply", kFileName, kept);
+        Log::Warning("[PREFERENCES] {} is damaged and was kept as {}; the defaults apply", kFileName, kept);
     } else {
-        // PENDING: Log::Error("[PREFERENCES] {} is damaged and could not be set aside: {}", kFileName,
-        // files.LastError());
+        Log::Error("[PREFERENCES] {} is damaged and could not be set aside: {}", kFileName, files.LastError());
     }
 }
 
@@ -56,25 +56,19 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) {
-    Set(key, value);
-}
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
 void Preferences::SetFloat(std::string_view key, float value) {
     if (std::isfinite(value)) {
         Set(key, value);
     } else {
-        // PENDING: Log::Error("[PREFERENCES] {} cannot hold {}", key, value);
+        Log::Error("[PREFERENCES] {} cannot hold {}", key, value);
     }
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
-}
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void Preferences::DeleteKey(std::string_view key) {
-    _changed |= _values.erase(std::string(key)) > 0;
-}
+void Preferences::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
 
 void Preferences::DeleteAll() {
     _changed |= !_values.empty();
@@ -91,7 +85,7 @@ void Preferences::Flush() {
 
     // After a failure every frame tries again, but only the first says so.
     _changed = !_files.Replace(kFileName, text);
-    // PENDING: Log::Error("[PREFERENCES] Not saved: {}", _files.LastError());
+    if (_changed && !_failureLogged) Log::Error("[PREFERENCES] Not saved: {}", _files.LastError());
     _failureLogged = _changed;
 }
 

@@ -1,0 +1,74 @@
+#include <cstdlib>
+#include <random>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/FrameClock.h"
+#include "platform/desktop/ProfileLock.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/Window.h"
+#include "platform/device/Device.h"
+#include "platform/device/GameLoop.h"
+
+namespace {
+
+using Text = const std::string&;
+
+void RunFrames(Window& window) {
+    GameLoop game;
+    // PENDING: Renderer renderer; AudioOutput audio;
+    FrameClock clock;
+    while (!window.IsClosed() && !Device::Current().IsQuitting()) {
+        if (window.IsMinimised()) {
+            window.WaitWhileMinimised();
+            clock.Resume();
+        }
+        const FrameClock::Elapsed elapsed = clock.Tick();
+        game.RunFrame(elapsed.real, elapsed.away);
+        window.BeginDrawing();
+        window.Present();
+        clock.Pace(60);
+        window.Poll();
+    }
+}
+
+void Play(const std::string& profile, const Launch& launch) {
+    const ProfileLock lock(profile);
+    Window window(Device::ProductName());
+    SystemClock clock;
+    DiskFiles files(profile);
+    CurlHttp http;
+    DesktopHost host;
+    Device device(clock, files, http, host, launch);
+    Random::Seed(std::random_device()());
+    RunFrames(window);
+}
+
+void PrintIfWrong(const LogEntry& entry) {
+    if (entry.type != LogType::Message) fmt::print(stderr, "{}: {}\n", NameOf(entry.type), entry.message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string profile;
+    Launch launch;
+    const CommandLine commandLine(
+        "bannermarch", "[OPTION...]",
+        {
+            {"--profile", "DIR", "where progress is kept (~/.local/share/bannermarch)", [&](Text v) { profile = v; }},
+            {"--time-url", "URL", "where to ask for the time", [&](Text v) { launch.timeUrl = v; }},
+            {"--game-data-url", "URL", "the game-data document", [&](Text v) { launch.gameDataUrl = v; }},
+            {"--link", "URL", "the deep link that opens the game", [&](Text v) { launch.link = v; }},
+        });
+    const Log::Hook printer = Log::Listen(PrintIfWrong);
+    return commandLine.Run(argc, argv, [&](const std::vector<std::string>& words) {
+        if (!words.empty()) throw CommandLine::Error("unexpected argument " + words.front());
+        Play(profile.empty() ? DesktopHost::DefaultProfile() : profile, launch);
+        return EXIT_SUCCESS;
+    });
+}
