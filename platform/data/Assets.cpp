@@ -77,6 +77,10 @@ Data Assets::Load(const Data& name) {
     return data;
 }
 
+bool Assets::WasRead(const std::string& name) {
+    return processCache.contains({typeid(Data), nullptr, name});
+}
+
 std::vector<std::string> Assets::List(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ignored;

@@ -21,6 +21,8 @@ public:
     static bool Exists(const std::string& name);
     /// The contents of a data file. "name#key.key" gives a value inside it.
     static Data Load(const Data& name);
+    /// Whether anything has asked for that file yet.
+    static bool WasRead(const std::string& name);
     /// The names of the data files in a folder and below it, sorted.
     static std::vector<std::string> List(const std::string& folder);
 

@@ -24,7 +24,9 @@ void DesktopHost::CopyToClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("[DEVICE] Cannot copy: {}", SDL_GetError());
 }
 
-void DesktopHost::SetCursorLocked(bool locked) { SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE); }
+void DesktopHost::SetCursorLocked(bool locked) {
+    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
 
 std::string DesktopHost::SystemLanguage() const {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
@@ -33,4 +35,6 @@ std::string DesktopHost::SystemLanguage() const {
     return locale->country ? language + "-" + locale->country : language;
 }
 
-int DesktopHost::ProcessorCount() const { return SDL_GetCPUCount(); }
+int DesktopHost::ProcessorCount() const {
+    return SDL_GetCPUCount();
+}

@@ -31,7 +31,9 @@ FrameClock::Elapsed FrameClock::Tick() {
     return {real, away < kShortestAbsence ? 0 : away};
 }
 
-void FrameClock::Resume() { _lastTick = Steady::now(); }
+void FrameClock::Resume() {
+    _lastTick = Steady::now();
+}
 
 void FrameClock::Pace(int framesPerSecond) {
     if (framesPerSecond <= 0) return;

@@ -14,15 +14,17 @@ using enum InputEvent::Type;
 
 /// By place on the keyboard, so that steering works in every layout.
 const std::map<SDL_Scancode, Key> kKeys = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},       {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_RIGHT, Key::Right},         {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_SPACE, Key::Space},         {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_D, Key::D},
 };
 
 }  // namespace
 
-Window::Window(const std::string& title) : _window(GlSurface::OpenWindow(title)) { Measure(); }
+Window::Window(const std::string& title) : _window(GlSurface::OpenWindow(title)) {
+    Measure();
+}
 
 void Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
@@ -42,7 +44,9 @@ void Window::BeginDrawing() const {
     glViewport(_picture.corner.x, _picture.corner.y, _picture.size.x, _picture.size.y);
 }
 
-void Window::Present() const { SDL_GL_SwapWindow(_window); }
+void Window::Present() const {
+    SDL_GL_SwapWindow(_window);
+}
 
 void Window::Take(const SDL_Event& event) {
     switch (event.type) {

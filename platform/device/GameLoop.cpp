@@ -2,7 +2,9 @@
 
 #include "platform/device/Device.h"
 
-GameLoop::GameLoop(const Data& source) { _scene.Load(source); }
+GameLoop::GameLoop(const Data& source) {
+    _scene.Load(source);
+}
 
 void GameLoop::RunFrame(double realSeconds, double awaySeconds) {
     Device& device = Device::Current();

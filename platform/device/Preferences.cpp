@@ -56,7 +56,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 void Preferences::SetFloat(std::string_view key, float value) {
     if (std::isfinite(value)) {
@@ -66,9 +68,13 @@ void Preferences::SetFloat(std::string_view key, float value) {
     }
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-void Preferences::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
+void Preferences::DeleteKey(std::string_view key) {
+    _changed |= _values.erase(std::string(key)) > 0;
+}
 
 void Preferences::DeleteAll() {
     _changed |= !_values.empty();

@@ -23,9 +23,10 @@ bool Eventually(const std::function<bool()>& condition) {
 /// Runs the real program, without sound or network.
 struct MainTest : GameFixture {
     std::string GameCommand(const std::string& environment) {
-        return fmt::format("-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} XDG_RUNTIME_DIR=/none ALSOFT_DRIVERS=none "
-                           "bannermarch --profile '{}' --time-url '' --game-data-url ''",
-                           environment, Profile());
+        return fmt::format(
+            "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} XDG_RUNTIME_DIR=/none ALSOFT_DRIVERS=none "
+            "bannermarch --profile '{}' --time-url '' --game-data-url ''",
+            environment, Profile());
     }
 
     static void ExpectOneLineAndFailure(const std::string& command, const std::string& line) {

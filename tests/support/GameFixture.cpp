@@ -2,7 +2,9 @@
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 bool AnyContains(const std::vector<std::string>& texts, const std::string& part) {
     return std::ranges::any_of(texts, [&](const std::string& text) { return Contains(text, part); });
@@ -27,12 +29,18 @@ bool GameFixture::Logged(const std::string& part) {
     return AnyContains(_messages, part);
 }
 
-std::string GameFixture::ReadFile(const std::string& name) { return DiskFiles(Profile()).Read(name).value_or(""); }
+std::string GameFixture::ReadFile(const std::string& name) {
+    return DiskFiles(Profile()).Read(name).value_or("");
+}
 
 void GameFixture::WriteFile(const std::string& name, const std::string& contents) {
     ASSERT_TRUE(DiskFiles(Profile()).Write(name, contents));
 }
 
-bool GameFixture::HasFile(const std::string& name) { return DiskFiles(Profile()).Exists(name); }
+bool GameFixture::HasFile(const std::string& name) {
+    return DiskFiles(Profile()).Exists(name);
+}
 
-void GameFixture::WritePreferences(const Json& values) { WriteFile("preferences.json", ToLine(values)); }
+void GameFixture::WritePreferences(const Json& values) {
+    WriteFile("preferences.json", ToLine(values));
+}

@@ -51,6 +51,10 @@ std::string LoopbackServer::Stall() {
     return _state->Add([this](httplib::Response&) { _state->stopping.wait(false); });
 }
 
-std::string LoopbackServer::Refuse() { return "http://127.0.0.1:1/"; }
+std::string LoopbackServer::Refuse() {
+    return "http://127.0.0.1:1/";
+}
 
-int LoopbackServer::RequestCount() const { return _state->requests; }
+int LoopbackServer::RequestCount() const {
+    return _state->requests;
+}

@@ -20,7 +20,9 @@ Process::Process(const std::string& command, const std::string& input) {
     }
 }
 
-Process::~Process() { Terminate(); }
+Process::~Process() {
+    Terminate();
+}
 
 int Process::Finish() {
     int status = 0;
@@ -33,6 +35,10 @@ int Process::Terminate() {
     return Finish();
 }
 
-std::string Process::Output() const { return DiskFiles(_streams.Path()).Read("out").value_or(""); }
+std::string Process::Output() const {
+    return DiskFiles(_streams.Path()).Read("out").value_or("");
+}
 
-std::string Process::Errors() const { return DiskFiles(_streams.Path()).Read("errors").value_or(""); }
+std::string Process::Errors() const {
+    return DiskFiles(_streams.Path()).Read("errors").value_or("");
+}

@@ -21,7 +21,9 @@ Addressed SplitAddress(Scene& scene, std::string_view expression) {
             std::string(Trim(expression.substr(arrow + 1)))};
 }
 
-Json ToJson(const Data& data) { return Json::parse(data.ToJson()); }
+Json ToJson(const Data& data) {
+    return Json::parse(data.ToJson());
+}
 
 }  // namespace
 

@@ -11,7 +11,8 @@ bool PathEndsWith(std::string_view path, std::string_view ending);
 /// The object at a path from the root, or else the first whose path ends that way, active ones first.
 Node& FindNode(Scene& scene, const std::string& path);
 
-/// "Class.field", deeper with ".field" and "[index]". "Class" alone is all its fields; "PATH > " in front picks the object.
+/// "Class.field", deeper with ".field" and "[index]". "Class" alone is all its fields; "PATH > " in front picks the
+/// object.
 Json ReadField(Scene& scene, const std::string& expression);
 
 /// "Class.Method(arguments)", likewise. Returns what the method does.

@@ -6,4 +6,6 @@
 using Json = nlohmann::json;
 
 /// One line, whatever bytes the strings hold.
-inline std::string ToLine(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+inline std::string ToLine(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -17,9 +17,13 @@ constexpr int kDragFrames = 8;
 /// Looking through the controls costs more than a frame does.
 constexpr int kFramesBetweenLooks = 6;
 
-Key KeyNamed(const std::string& name) { return Decode<Key>(name); }
+Key KeyNamed(const std::string& name) {
+    return Decode<Key>(name);
+}
 
-Vec2 FromBottom(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+Vec2 FromBottom(Vec2 point) {
+    return {point.x, Screen::Size().y - point.y};
+}
 
 }  // namespace
 
@@ -46,7 +50,8 @@ void Playtest::Start() {
     Profile();
     Random::Seed(options.seed);
     Screen::Resize(options.size.x, options.size.y);
-    _session = std::make_unique<Session>(options, options.scene.empty() ? GameLoop::kRootScene : SceneSource(options.scene));
+    _session =
+        std::make_unique<Session>(options, options.scene.empty() ? GameLoop::kRootScene : SceneSource(options.scene));
 }
 
 void Playtest::Close() {
@@ -60,13 +65,21 @@ void Playtest::Restart(double secondsLater) {
     Start();
 }
 
-bool Playtest::HasQuit() { return IsRunning() && Device::Current().IsQuitting(); }
+bool Playtest::HasQuit() {
+    return IsRunning() && Device::Current().IsQuitting();
+}
 
-Scene& Playtest::GetScene() { return Running().game.GetScene(); }
+Scene& Playtest::GetScene() {
+    return Running().game.GetScene();
+}
 
-SimulatedDevice& Playtest::GetDevice() { return Running().device; }
+SimulatedDevice& Playtest::GetDevice() {
+    return Running().device;
+}
 
-Json Playtest::Execute(const std::string& line) { return ExecuteCommand(*this, line); }
+Json Playtest::Execute(const std::string& line) {
+    return ExecuteCommand(*this, line);
+}
 
 void Playtest::Step(int frames) {
     Session& session = Running();
@@ -96,11 +109,17 @@ void Playtest::Suspend(double seconds) {
     Step();
 }
 
-void Playtest::Down(Vec2 point) { Post({.type = InputEvent::Type::PointerDown, .position = FromBottom(point)}); }
+void Playtest::Down(Vec2 point) {
+    Post({.type = InputEvent::Type::PointerDown, .position = FromBottom(point)});
+}
 
-void Playtest::Move(Vec2 point) { Post({.type = InputEvent::Type::PointerMove, .position = FromBottom(point)}); }
+void Playtest::Move(Vec2 point) {
+    Post({.type = InputEvent::Type::PointerMove, .position = FromBottom(point)});
+}
 
-void Playtest::Up(Vec2 point) { Post({.type = InputEvent::Type::PointerUp, .position = FromBottom(point)}); }
+void Playtest::Up(Vec2 point) {
+    Post({.type = InputEvent::Type::PointerUp, .position = FromBottom(point)});
+}
 
 void Playtest::Tap(Vec2 point) {
     Down(point);
@@ -122,11 +141,17 @@ void Playtest::PressKey(const std::string& name) {
     ReleaseKey(name);
 }
 
-void Playtest::HoldKey(const std::string& name) { Post({.type = InputEvent::Type::KeyDown, .key = KeyNamed(name)}); }
+void Playtest::HoldKey(const std::string& name) {
+    Post({.type = InputEvent::Type::KeyDown, .key = KeyNamed(name)});
+}
 
-void Playtest::ReleaseKey(const std::string& name) { Post({.type = InputEvent::Type::KeyUp, .key = KeyNamed(name)}); }
+void Playtest::ReleaseKey(const std::string& name) {
+    Post({.type = InputEvent::Type::KeyUp, .key = KeyNamed(name)});
+}
 
-void Playtest::Type(const std::string& text) { Post({.type = InputEvent::Type::Text, .text = text}); }
+void Playtest::Type(const std::string& text) {
+    Post({.type = InputEvent::Type::Text, .text = text});
+}
 
 void Playtest::OpenLink(const std::string& url) {
     Running();
@@ -134,12 +159,15 @@ void Playtest::OpenLink(const std::string& url) {
     Step();
 }
 
-void Playtest::Press(const std::string& control) { Execute("press " + control); }
+void Playtest::Press(const std::string& control) {
+    Execute("press " + control);
+}
 
 bool Playtest::CanPress(const std::string& control) {
     const auto isCall = [&](const std::string& call) { return call == control || call.starts_with(control + "("); };
     return std::ranges::any_of(Execute("controls"), [&](const Json& found) {
-        return PathEndsWith(found.at("path").get<std::string>(), control) || std::ranges::any_of(found.at("calls"), isCall);
+        return PathEndsWith(found.at("path").get<std::string>(), control) ||
+               std::ranges::any_of(found.at("calls"), isCall);
     });
 }
 
@@ -148,7 +176,9 @@ void Playtest::WaitAndPress(const std::string& control, double limit) {
     Press(control);
 }
 
-Json Playtest::Get(const std::string& field) { return ReadField(GetScene(), field); }
+Json Playtest::Get(const std::string& field) {
+    return ReadField(GetScene(), field);
+}
 
 Json Playtest::Invoke(const std::string& call) {
     Json result = CallMethod(GetScene(), call);
@@ -156,9 +186,13 @@ Json Playtest::Invoke(const std::string& call) {
     return result;
 }
 
-Node& Playtest::NodeAt(const std::string& path) { return FindNode(GetScene(), path); }
+Node& Playtest::NodeAt(const std::string& path) {
+    return FindNode(GetScene(), path);
+}
 
-bool Playtest::IsActive(const std::string& path) { return NodeAt(path).IsActive(); }
+bool Playtest::IsActive(const std::string& path) {
+    return NodeAt(path).IsActive();
+}
 
 std::vector<std::string> Playtest::Texts() {
     std::vector<std::string> texts;
@@ -187,9 +221,13 @@ void Playtest::Shot(const std::string&) {
     throw PlaytestError("nothing draws yet");
 }
 
-Json Playtest::TakeLog() { return std::exchange(_log, Json::array()); }
+Json Playtest::TakeLog() {
+    return std::exchange(_log, Json::array());
+}
 
-std::vector<std::string> Playtest::TakeErrors() { return std::exchange(_errors, {}); }
+std::vector<std::string> Playtest::TakeErrors() {
+    return std::exchange(_errors, {});
+}
 
 const std::string& Playtest::Profile() {
     if (options.profile.empty()) options.profile = _temporaryProfile.emplace().Path();
@@ -205,4 +243,3 @@ void Playtest::Post(InputEvent event) {
     Input::Post(std::move(event));
     Step();
 }
-

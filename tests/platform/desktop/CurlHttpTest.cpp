@@ -1,7 +1,6 @@
-#include "platform/desktop/CurlHttp.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/desktop/CurlHttp.h"
 #include "tests/support/LoopbackServer.h"
 #include "tools/playtest/device/SimulatedDevice.h"
 

@@ -1,6 +1,6 @@
-#include "platform/device/DateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/device/DateTime.h"
 
 TEST(DateTime, ReadsAndWritesItsThreeForms) {
     const DateTime time = DateTime::FromUnixSeconds(1835481599);

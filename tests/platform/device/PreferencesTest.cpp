@@ -1,5 +1,4 @@
 #include "platform/device/Preferences.h"
-
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -19,7 +19,7 @@ std::vector<std::string> BrokenInvariants(Playtest& game) {
     std::vector<std::string> broken;
     if (!game.options.scene.empty()) return broken;
     for (const Invariant& invariant : kInvariants) {
-        if (!invariant.holds(game)) broken.push_back(invariant.whenBroken);
+        if (!invariant.holds(game)) broken.emplace_back(invariant.whenBroken);
     }
     return broken;
 }

@@ -12,7 +12,8 @@ constexpr double kHour = 3600;
 constexpr double kAbsences[] = {1, 90, kHour, 5 * kHour, 26 * kHour, 400 * 24 * kHour};
 constexpr double kWaits[] = {0.1, 0.3, 0.6, 1, 3, 10};
 constexpr const char* kKeys[] = {"Escape", "A", "D", "Return", "Backspace"};
-constexpr const char* kWritings[] = {"Ada", "<b>&\"'", "Жанна 名前", "<color=", "a name far too long for any field at all"};
+constexpr const char* kWritings[] = {"Ada", "<b>&\"'", "Жанна 名前",
+                                     "<color=", "a name far too long for any field at all"};
 
 /// Plays at random. Its actions are commands, so that a problem can tell what led to it.
 class Monkey {
@@ -92,4 +93,6 @@ private:
 
 }  // namespace
 
-Json RunMonkey(const RunRequest& request) { return Monkey(request.options).Play(request.actions); }
+Json RunMonkey(const RunRequest& request) {
+    return Monkey(request.options).Play(request.actions);
+}

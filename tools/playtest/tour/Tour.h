@@ -36,7 +36,7 @@ private:
     Json& _report;
 };
 
-#define TOUR_WALK(name)                                                                   \
-    static void Walk_##name(Tour& tour);                                                  \
+#define TOUR_WALK(name)                                                                      \
+    static void Walk_##name(Tour& tour);                                                     \
     static const bool kRegistered_##name = Tour::Walks().emplace(#name, Walk_##name).second; \
     static void Walk_##name(Tour& tour)
