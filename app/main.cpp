@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/desktop/CommandLine.h"
@@ -20,15 +21,19 @@ using Text = const std::string&;
 
 void RunFrames(Window& window) {
     GameLoop game;
-    // PENDING: Renderer renderer; AudioOutput audio;
+    // PENDING: Renderer renderer;
+    AudioOutput audio;
     FrameClock clock;
     while (!window.IsClosed() && !Device::Current().IsQuitting()) {
         if (window.IsMinimised()) {
+            audio.SetPaused(true);
             window.WaitWhileMinimised();
+            audio.SetPaused(false);
             clock.Resume();
         }
         const FrameClock::Elapsed elapsed = clock.Tick();
         game.RunFrame(elapsed.real, elapsed.away);
+        audio.Follow(Scene::Current());
         window.BeginDrawing();
         window.Present();
         clock.Pace(60);
