@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/gl/Texture.h"
+
+class FontFace;
+class Sprite;
+
+/// Keeps sprites and glyphs on shared textures, each made on first use at the size it is drawn.
+class Atlas {
+public:
+    /// Where one picture lies. `uv.min` is its bottom left corner.
+    struct Region {
+        const gl::Texture* page = nullptr;
+        Box2 uv;
+    };
+
+    struct Glyph {
+        Region region;
+        /// In pixels from the pen.
+        Box2 box;
+    };
+
+    /// The next of a short series of values at or above `value`, so that a growing thing needs few pictures.
+    static float StepAbove(float value);
+
+    /// `scale` is pixels to an interface unit.
+    const Region& Find(const Sprite& sprite, float scale);
+    /// The arguments are those of FontFace::Rasterise, and are rounded to quarter pixels.
+    const Glyph& Find(FontFace& face, unsigned glyph, float size, float outline, float shift);
+
+    /// Call between frames: starts afresh once too much has gathered.
+    void Trim();
+
+private:
+    /// A row of pictures of about one height.
+    struct Shelf {
+        glm::ivec2 next;
+        int height;
+    };
+
+    struct Page {
+        gl::Texture texture;
+        std::vector<Shelf> shelves;
+        int usedHeight = 0;
+
+        std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    };
+
+    /// `framed` has a margin of one pixel, for the filter to read.
+    Region Store(const Bitmap& framed);
+    void AddPage();
+
+    std::deque<Page> _pages;
+    std::map<std::tuple<std::string, int, int>, Region> _sprites;
+    std::map<std::tuple<const FontFace*, unsigned, int, int, int>, Glyph> _glyphs;
+};

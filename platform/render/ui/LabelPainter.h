@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/ui/Atlas.h"
+#include "platform/render/ui/Projection.h"
+#include "platform/render/ui/UiMesh.h"
+#include "platform/ui/text/TextLayout.h"
+
+class Label;
+
+/// Turns one label into polygons.
+class LabelPainter {
+public:
+    /// A `steady` label is rasterised at exactly its size and set on whole pixels. One whose scale is changing is
+    /// stretched from a few fixed sizes instead, so that it moves smoothly and does not fill the atlas.
+    LabelPainter(const Label& label, const Placement& placement, const Projection& projection, bool steady,
+                 UiMesh& mesh);
+
+    void Paint(Atlas& atlas);
+
+private:
+    void PaintGlyph(const TextLayout::Glyph& glyph, float outline, Color color, Atlas& atlas);
+
+    const Label& _label;
+    const Placement& _placement;
+    const Projection& _projection;
+    bool _snapped;
+    UiMesh& _mesh;
+};

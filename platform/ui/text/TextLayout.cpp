@@ -1,0 +1,114 @@
+#include "platform/ui/text/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/ui/text/FontFace.h"
+
+namespace {
+
+/// Lines are centred on their capitals, which are about twice this many ems high in every face used.
+constexpr float kHalfCapital = 0.355f;
+/// Forgives rounding when a rectangle was sized to fit its text.
+constexpr float kSlack = 0.5f;
+
+float Limit(float side) {
+    return side > 0 ? side + kSlack : std::numeric_limits<float>::infinity();
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const StyledText& text, const Font& font, const Settings& settings) : _settings(settings) {
+    using Wrap = LineBreaker::Wrap;
+    const LineBreaker breaker(text.characters, font);
+    const Wrap wrap = settings.wrap ? Wrap::BetweenWords : Wrap::Never;
+    std::vector<float> sizes = Try(text, breaker, settings.size, wrap);
+    while (_overflows && _fontSize > settings.minSize) {
+        sizes = Try(text, breaker, std::max(_fontSize - 1, settings.minSize), wrap);
+    }
+    if (settings.wrap && _size.x > Limit(settings.room.x)) sizes = Try(text, breaker, _fontSize, Wrap::Anywhere);
+    Place(text, font, sizes);
+}
+
+std::vector<float> TextLayout::Try(const StyledText& text, const LineBreaker& breaker, float size,
+                                   LineBreaker::Wrap wrap) {
+    std::vector<float> sizes(text.characters.size() + 1, size);
+    for (std::size_t i = 0; i < text.looks.size(); ++i) {
+        if (const auto own = text.looks[i].size) {
+            sizes[i] = std::max(*own * size / _settings.size, std::min(*own, _settings.minSize));
+        }
+    }
+    _fontSize = size;
+    _lines = breaker.Break(sizes, Limit(_settings.room.x), wrap);
+    _size = {0, 0};
+    for (const TextLine& line : _lines)
+        _size = {std::max(_size.x, line.width), _size.y + line.size * _settings.lineSpacing};
+    // The gap above the first line and below the last may stick out.
+    const float gap = (_settings.lineSpacing - 1) * (_lines.front().size + _lines.back().size) / 2;
+    _overflows = _size.x > Limit(_settings.room.x) || _size.y - gap > Limit(_settings.room.y);
+    return sizes;
+}
+
+void TextLayout::Place(const StyledText& text, const Font& font, std::span<const float> sizes) {
+    const Vec2 room = _settings.room, alignment = _settings.alignment;
+    float top = (_size.y + (room.y - _size.y) * alignment.y) / 2;
+    for (const TextLine& line : _lines) {
+        const std::u32string_view characters =
+            std::u32string_view(text.characters).substr(line.begin, line.end - line.begin);
+        const float height = line.size * _settings.lineSpacing;
+        Vec2 pen(((room.x - line.width) * alignment.x - line.width) / 2, top - height / 2 - line.size * kHalfCapital);
+        _origins.push_back(pen);
+        for (ShapedGlyph shape : font.Shape(characters, line.rightToLeft)) {
+            shape.character += line.begin;
+            const float size = sizes[shape.character];
+            if (shape.index == 0) _missing.push_back(text.characters[shape.character]);
+            _glyphs.push_back({shape, pen + shape.offset * size, size, text.looks[shape.character].color,
+                               static_cast<int>(_origins.size()) - 1});
+            pen.x += shape.advance * size;
+        }
+        top -= height;
+    }
+}
+
+std::optional<Box2> TextLayout::Ink() const {
+    std::optional<Box2> all;
+    for (const Glyph& glyph : _glyphs) {
+        const Box2 ems = glyph.shape.face->InkOf(glyph.shape.index);
+        if (ems.min == ems.max) continue;
+        const Box2 ink{glyph.pen + ems.min * glyph.size, glyph.pen + ems.max * glyph.size};
+        all = all ? Box2{glm::min(all->min, ink.min), glm::max(all->max, ink.max)} : ink;
+    }
+    return all;
+}
+
+Box2 TextLayout::Caret(int index) const {
+    int line = LineCount() - 1;
+    while (line > 0 && _lines[line].begin > index) --line;
+
+    // The last glyph in reading order that does not start after the index.
+    const Glyph* nearest = nullptr;
+    for (const Glyph& glyph : _glyphs) {
+        if (glyph.line != line || glyph.shape.character > index || glyph.shape.advance == 0) continue;
+        if (!nearest || glyph.shape.character > nearest->shape.character) nearest = &glyph;
+    }
+    float x = _origins[line].x;
+    if (nearest) {
+        const bool onItsRight = (nearest->shape.character < index) != nearest->shape.rightToLeft;
+        x = nearest->pen.x + (onItsRight ? nearest->shape.advance * nearest->size : 0);
+    }
+    const float size = _lines[line].size, middle = _origins[line].y + size * kHalfCapital;
+    return {{x, middle - size / 2}, {x, middle + size / 2}};
+}
+
+int TextLayout::CaretAt(Vec2 point) const {
+    const auto distance = [&](int index) {
+        const Box2 caret = Caret(index);
+        const Vec2 away = glm::abs(caret.Centre() - point);
+        return std::pair(away.y, away.x);
+    };
+    int best = 0;
+    for (int index = 1; index <= _lines.back().end; ++index) {
+        if (distance(index) < distance(best)) best = index;
+    }
+    return best;
+}
