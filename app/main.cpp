@@ -33,7 +33,7 @@ void RunFrames(Window& window) {
         }
         const FrameClock::Elapsed elapsed = clock.Tick();
         game.RunFrame(elapsed.real, elapsed.away);
-        audio.Follow(Scene::Current());
+        audio.Follow(game.GetScene());
         window.BeginDrawing();
         window.Present();
         clock.Pace(60);
