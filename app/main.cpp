@@ -14,6 +14,8 @@
 #include "platform/desktop/Window.h"
 #include "platform/device/Device.h"
 #include "platform/device/GameLoop.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ using Text = const std::string&;
 
 void RunFrames(Window& window) {
     GameLoop game;
-    // PENDING: Renderer renderer;
+    Renderer renderer;
     AudioOutput audio;
     FrameClock clock;
     while (!window.IsClosed() && !Device::Current().IsQuitting()) {
@@ -35,8 +37,9 @@ void RunFrames(Window& window) {
         game.RunFrame(elapsed.real, elapsed.away);
         audio.Follow(game.GetScene());
         window.BeginDrawing();
+        renderer.Draw(game.GetScene());
         window.Present();
-        clock.Pace(60);
+        clock.Pace(Graphics::Current().targetFrameRate);
         window.Poll();
     }
 }

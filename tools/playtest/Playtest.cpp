@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/device/GameLoop.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Screen.h"
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Inspect.h"
@@ -34,6 +35,8 @@ struct Playtest::Session {
     SimulatedDevice device;
     GameLoop game;
     double away = 0;
+    std::optional<gl::Framebuffer> screen;
+    std::optional<Renderer> renderer;
 };
 
 Playtest::Playtest(PlaytestOptions options) : options(std::move(options)) {
@@ -211,14 +214,21 @@ std::string Playtest::TextAt(const std::string& path) {
     throw PlaytestError(fmt::format("no text shows at \"{}\"", path));
 }
 
-void Playtest::Draw() {
-    GlSurface::OpenOffscreen();
-    // PENDING: Renderer::Draw(GetScene())
+const Renderer& Playtest::Draw() {
+    Session& session = Running();
+    if (!session.renderer) {
+        GlSurface::OpenOffscreen();
+        session.screen.emplace(Screen::Size());
+        session.renderer.emplace();
+    }
+    session.screen->Bind();
+    session.renderer->Draw(GetScene());
+    return *session.renderer;
 }
 
-void Playtest::Shot(const std::string&) {
-    Draw();
-    throw PlaytestError("nothing draws yet");
+void Playtest::Shot(const std::string& file) {
+    const std::string png = Draw().ReadPixels().ToPng();
+    if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) throw PlaytestError("cannot write " + file);
 }
 
 Json Playtest::TakeLog() {

@@ -11,6 +11,8 @@
 #include "tools/playtest/Json.h"
 #include "tools/playtest/PlaytestOptions.h"
 
+class Renderer;
+
 /// A step of a play-test that could not be taken.
 struct PlaytestError : std::runtime_error {
     using runtime_error::runtime_error;
@@ -84,7 +86,7 @@ public:
     std::string TextAt(const std::string& path);
 
     /// Draws the frame as it stands into an off-screen target, which stays bound.
-    void Draw();
+    const Renderer& Draw();
     void Shot(const std::string& file);
 
     /// The messages since the last call, as [{"type", "message"}].

@@ -1,0 +1,7 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/scene/Scene.h"
+
+Graphics& Graphics::Current() {
+    return Scene::Current().System<Graphics>();
+}
