@@ -2,7 +2,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/Process.h"
 
-namespace probe {
+namespace Probe {
 
 /// Notes what reaches a component from outside.
 class Witness : public Component {
@@ -28,7 +28,7 @@ private:
 
 REGISTER(Witness)
 
-}  // namespace probe
+}  // namespace Probe
 
 namespace {
 
@@ -38,26 +38,27 @@ struct PlaytestTest : GameFixture {
     PlaytestTest() {
         WriteFile("scene.yaml", R"(
             children:
-              - {name: Hidden, active: false, children: [{name: Row, "probe::Witness": {numbers: [1]}}]}
-              - {name: Shown, children: [{name: Row, "probe::Witness": {numbers: [2, 3]}}]})");
+              - {name: Hidden, active: false, children: [{name: Row, "Probe::Witness": {numbers: [1]}}]}
+              - {name: Shown, children: [{name: Row, "Probe::Witness": {numbers: [2, 3]}}]})");
         options.scene = Profile() + "/scene.yaml";
         Start();
     }
 };
 
 TEST_F(PlaytestTest, LooksAtTheActiveObjectUnlessToldWhich) {
-    EXPECT_EQ(Execute("get probe::Witness.numbers[1]"), 3);
-    EXPECT_EQ(Execute("get Hidden/Row > probe::Witness.numbers"), Json({1}));
+    EXPECT_EQ(Execute("get Probe::Witness.numbers[1]"), 3);
+    EXPECT_EQ(Execute("get Hidden/Row > Probe::Witness.numbers"), Json({1}));
     EXPECT_EQ(Execute("node Row")["path"], "Shown/Row");
-    for (const char* line : {"get probe::Witness.numbers[2]", "get probe::Witness.nothing", "get Nobody.x", "get",
-                             "node own/Row", "call probe::Witness.Forget", "wait -1", "wait 1e30", "tap 1", "key F13"}) {
+    for (const char* line :
+         {"get Probe::Witness.numbers[2]", "get Probe::Witness.nothing", "get Nobody.x", "get", "node own/Row",
+          "call Probe::Witness.Forget", "wait -1", "wait 1e30", "tap 1", "key F13"}) {
         EXPECT_ANY_THROW(Execute(line)) << line;
     }
 }
 
 TEST_F(PlaytestTest, InputReachesTheGameAndItsPreferencesReachTheDiskInTheSameFrame) {
     Execute("tap 100 80");
-    EXPECT_EQ(Get("probe::Witness.touched"), Json({100, 1200}));
+    EXPECT_EQ(Get("Probe::Witness.touched"), Json({100, 1200}));
     Execute("hold Escape");
     EXPECT_EQ(Json::parse(ReadFile("preferences.json")), Json({{"value", 1}}));
 }
@@ -65,10 +66,10 @@ TEST_F(PlaytestTest, InputReachesTheGameAndItsPreferencesReachTheDiskInTheSameFr
 TEST_F(PlaytestTest, TimeAwayMovesTheClockButIsNotPlayed) {
     Execute("wait 2");
     Execute("suspend 3600");
-    EXPECT_EQ(Get("probe::Witness.away"), 3600);
-    EXPECT_NEAR(Get("probe::Witness.played"), 2, 0.02);
+    EXPECT_EQ(Get("Probe::Witness.away"), 3600);
+    EXPECT_NEAR(Get("Probe::Witness.played"), 2, 0.02);
 
-    Execute("call probe::Witness.Remember(7)");
+    Execute("call Probe::Witness.Remember(7)");
     Restart(DateTime::kSecondsPerDay);
     EXPECT_EQ(Device::Current().clock.UtcNow().ToIso(), "2027-03-02T13:00:02Z");
     EXPECT_EQ(Prefs().GetInt("value"), 7);
