@@ -1,0 +1,3 @@
+#include "platform/ui/Clip.h"
+
+REGISTER(Clip)

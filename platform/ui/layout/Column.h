@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/layout/Layout.h"
+
+/// Lays its children out from the top down. One without a width is as wide as the column; one without a height is as
+/// high as its content.
+class Column : public Layout {
+public:
+    Column() { align = {{0.5f, 1}, {0.5f, 1}}; }
+
+    DESCRIBE(Column, BASE(Layout))
+
+private:
+    Vec2 MeasureCells(const std::vector<Rect*>& cells, float width) const override;
+    void ArrangeCells(const std::vector<Rect*>& cells, const Box2& area) const override;
+};
