@@ -31,6 +31,11 @@ bool Input::IsDown(Key key) {
     return !_held && std::ranges::find(_keysDown, key) != _keysDown.end();
 }
 
+void Input::Consume(Key key) {
+    std::erase_if(_events,
+                  [&](const InputEvent& event) { return event.type == InputEvent::Type::KeyDown && event.key == key; });
+}
+
 bool Input::Happened(InputEvent::Type type, Key key) {
     return !_held && std::ranges::any_of(
                          _events, [&](const InputEvent& event) { return event.type == type && event.key == key; });

@@ -36,6 +36,8 @@ public:
     static bool IsDown(Key key);
     static bool WentDown(Key key) { return Happened(InputEvent::Type::KeyDown, key); }
     static bool WentUp(Key key) { return Happened(InputEvent::Type::KeyUp, key); }
+    /// The press has been dealt with: WentDown no longer reports it.
+    static void Consume(Key key);
 
 private:
     friend class Scene;

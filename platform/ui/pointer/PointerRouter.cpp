@@ -26,10 +26,14 @@ std::vector<Handler*> HandlersOn(const Node* node) {
 
 template <class Handler>
 void Send(const Node* node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
-    const bool endsTouch = method == &PointerHandler::OnPointerUp;
     for (Handler* handler : HandlersOn<Handler>(node)) {
-        if (endsTouch || handler->IsInteractable()) Guarded([&] { (handler->*method)(event); });
+        if (handler->IsInteractable()) Guarded([&] { (handler->*method)(event); });
     }
+}
+
+/// Also to a handler that was locked while it was held, or it would stay pressed.
+void SendUp(const Node* node, const PointerEvent& event) {
+    for (PointerHandler* handler : HandlersOn<PointerHandler>(node)) Guarded([&] { handler->OnPointerUp(event); });
 }
 
 /// The nearest node, from `node` up to its canvas, with a drag handler for which `takes` holds.
@@ -65,7 +69,8 @@ PointerRouter::Hit PointerRouter::HitAt(Vec2 pixels) {
     Hit hit;
     Canvas::ForEachNodeOnScreen([&](Node& node, const Placement& placement) {
         const Box2 bounds = placement.VisibleBounds();
-        if (!bounds.IsEmpty() && bounds.Contains(point) && Covers(node, placement)) hit = {&node, placement.interactable};
+        if (!bounds.IsEmpty() && bounds.Contains(point) && Covers(node, placement))
+            hit = {&node, placement.interactable};
     });
     return hit;
 }
@@ -84,7 +89,8 @@ void PointerRouter::OnInput(const Frame&) {
         if (event.type == PointerMove && _down) Move(event.position);
         if (event.type == PointerUp && _down) Release(event.position);
         if (event.type == Wheel) {
-            FindDragHandler(InteractableAt(event.position), [&](DragHandler& list) { return list.OnWheel(event.wheel); });
+            FindDragHandler(InteractableAt(event.position),
+                            [&](DragHandler& list) { return list.OnWheel(event.wheel); });
         }
         backPressed |= event.type == KeyDown && event.key == Key::Escape;
     }
@@ -94,7 +100,7 @@ void PointerRouter::OnInput(const Frame&) {
 void PointerRouter::Press(Vec2 position) {
     if (_down) {
         // The release was lost, so this is no tap.
-        Send(std::exchange(_pressed, nullptr), &PointerHandler::OnPointerUp, {_last});
+        SendUp(std::exchange(_pressed, nullptr), {_last});
         Release(_last);
     }
     const Hit hit = HitAt(position);
@@ -130,7 +136,7 @@ void PointerRouter::TryBeginDrag(const PointerEvent& event) {
     _dragged = FindDragHandler(std::exchange(_touched, nullptr),
                                [&](const DragHandler& handler) { return handler.TakesDrag(event.delta); });
     if (!_dragged) return;
-    if (_dragged.Get() != _pressed.Get()) Send(std::exchange(_pressed, nullptr), &PointerHandler::OnPointerUp, event);
+    if (_dragged.Get() != _pressed.Get()) SendUp(std::exchange(_pressed, nullptr), event);
     Send(_dragged, &DragHandler::OnBeginDrag, event);
 }
 
@@ -140,7 +146,7 @@ void PointerRouter::Release(Vec2 position) {
     _touched = nullptr;
     const PointerEvent event{position};
     const Node* pressed = std::exchange(_pressed, nullptr);
-    Send(pressed, &PointerHandler::OnPointerUp, event);
+    SendUp(pressed, event);
 
     if (const Node* dragged = std::exchange(_dragged, nullptr)) {
         Send(_hovered, &PointerHandler::OnDrop, event);
