@@ -32,6 +32,7 @@ void RunFrames(Window& window) {
             window.WaitWhileMinimised();
             audio.SetPaused(false);
             clock.Resume();
+            continue;
         }
         const FrameClock::Elapsed elapsed = clock.Tick();
         game.RunFrame(elapsed.real, elapsed.away);

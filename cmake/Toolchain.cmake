@@ -6,7 +6,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -fpch-preprocess)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
-add_link_options(-fuse-ld=mold)
+# Left to fork, mold returns while the program is still open for writing and cannot be run.
+add_link_options(-fuse-ld=mold -Wl,--no-fork)
 
 find_program(CCACHE ccache)
 if(CCACHE)
