@@ -6,6 +6,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/OpaqueScreen.h"
+#include "platform/render/UiPainter.h"
 #include "platform/render/View.h"
 #include "platform/render/passes/Lighting.h"
 #include "platform/render/passes/MeshPainter.h"
@@ -45,9 +46,17 @@ struct Output {
     glm::ivec2 size;
 };
 
+/// Limits drawing to a scaled box, with a pixel to spare for the filter that stretches the picture.
+void ScissorTo(const Box2& box, Vec2 scale) {
+    const glm::ivec2 corner = glm::floor(box.min * scale) - 1.f;
+    const glm::ivec2 size = glm::ivec2(glm::ceil(box.max * scale) + 1.f) - corner;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 }  // namespace
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : _passes(std::make_unique<Passes>()), _ui(std::make_unique<UiPainter>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -55,21 +64,26 @@ void Renderer::Draw(Scene& scene) {
     const Output output;
     Graphics& graphics = scene.System<Graphics>();
     gl::Buffer::Count() = {};
+    _ui->BeginFrame();
     graphics.cameras.ForEach([&](Camera& camera) { DrawOffScreen(camera); });
 
     const Camera* camera = graphics.opaqueScreens.IsEmpty() ? Camera::Main() : nullptr;
-    if (camera) {
+    _ui->PrepareScreen(camera, output.size);
+    const std::optional<Box2> inSight = _ui->Uncovered();
+    if (camera && inSight) {
         const gl::Framebuffer& picture = WorldPicture(output.size, graphics);
+        ScissorTo(*inSight, Vec2(picture.Size()) / Vec2(output.size));
         DrawWorld(*camera, picture);
+        picture.Resolve();
+        glDisable(GL_SCISSOR_TEST);
         output.Fill(picture.Size());
         output.Bind();
-        // PENDING: UiPainter::DrawWorldCanvases(scene, camera->GetView().WorldToClip())
     } else {
         output.Bind();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    // PENDING: UiPainter::DrawScreenCanvases(scene)
+    _ui->Draw();
     _stats = gl::Buffer::Count();
 }
 
@@ -81,14 +95,21 @@ Bitmap Renderer::ReadPixels() const {
 
 void Renderer::DrawOffScreen(Camera& camera) {
     if (camera.target && !(camera.still && camera._drawn && camera.target->IsSharp())) {
-        DrawWorld(camera, camera.target->Target());
+        DrawView(camera, camera.target->Target());
         camera._drawn = true;
     }
     for (const auto& receiver : std::exchange(camera._captures, {})) {
         const gl::Framebuffer picture(Screen::Size(), true);
-        DrawWorld(camera, picture);
+        DrawView(camera, picture);
         Guarded([&] { receiver(Bitmap::Read({0, 0}, picture.Size())); });
     }
+}
+
+void Renderer::DrawView(const Camera& camera, const gl::Framebuffer& target) {
+    DrawWorld(camera, target);
+    _ui->PrepareView(camera, target.Size());
+    _ui->Draw();
+    target.Resolve();
 }
 
 void Renderer::DrawWorld(const Camera& camera, const gl::Framebuffer& target) {
@@ -105,7 +126,6 @@ void Renderer::DrawWorld(const Camera& camera, const gl::Framebuffer& target) {
 
     target.Bind();
     _passes->Draw(view, lighting, camera.background);
-    target.Resolve();
 }
 
 const gl::Framebuffer& Renderer::WorldPicture(glm::ivec2 screenSize, const Graphics& graphics) {

@@ -11,6 +11,7 @@ class Camera;
 class Graphics;
 class Passes;
 class Scene;
+class UiPainter;
 
 /// Draws a scene: the cameras' textures, the world, then the interface. It needs a current OpenGL ES 3 context all its
 /// life, but no depth or stencil buffer in its target.
@@ -30,10 +31,13 @@ public:
 
 private:
     void DrawOffScreen(Camera& camera);
+    /// The world with its canvases.
+    void DrawView(const Camera& camera, const gl::Framebuffer& target);
     void DrawWorld(const Camera& camera, const gl::Framebuffer& target);
     const gl::Framebuffer& WorldPicture(glm::ivec2 screenSize, const Graphics& graphics);
 
     std::unique_ptr<Passes> _passes;
+    std::unique_ptr<UiPainter> _ui;
     std::optional<gl::Framebuffer> _world;
     Stats _stats;
 };

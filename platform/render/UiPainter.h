@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <unordered_map>
 
 #include "platform/render/gl/Buffer.h"
@@ -9,20 +8,22 @@
 #include "platform/render/ui/UiMesh.h"
 #include "platform/render/ui/UiShaders.h"
 
+class Camera;
 class Canvas;
 class Label;
 
-/// Draws canvases over what is already in the target. A picture is begun, given its canvases from back to front,
-/// finished, and drawn; between the last two steps it can tell what it will hide.
+/// Draws canvases over what is already in the target. A picture is first prepared and then drawn; in between it can
+/// tell what it will hide.
 class UiPainter {
 public:
     UiPainter();
 
-    /// `targetSize` is the viewport's, in pixels.
-    void Begin(glm::ivec2 targetSize);
-    void AddWorldCanvas(const Canvas& canvas, const Mat4& worldToClip);
-    void AddScreenCanvas(const Canvas& canvas);
-    void Finish();
+    /// Call once a frame, before its first picture.
+    void BeginFrame();
+    /// The world canvases that a camera sees. `targetSize` is in pixels.
+    void PrepareView(const Camera& camera, Vec2 targetSize);
+    /// The same, if there is a camera, with the screen canvases on top.
+    void PrepareScreen(const Camera* camera, Vec2 targetSize);
 
     /// In pixels from the bottom left: nothing outside it shows through. Empty when the whole target is covered.
     std::optional<Box2> Uncovered() const { return _mesh.Uncovered(); }
@@ -30,6 +31,8 @@ public:
     void Draw();
 
 private:
+    void Begin(Vec2 targetSize);
+    void AddWorldCanvases(const Camera& camera);
     void Add(const Canvas& canvas, const Mat4& worldToPixels);
     bool IsSteady(const Label& label, float scale);
 
@@ -38,7 +41,7 @@ private:
     UiMesh _mesh;
     UiShaders _shaders;
     gl::Buffer _buffer;
-    /// Of the labels that are not at the screen's own scale, in this picture and in the one before.
+    /// Of the labels that are not at the screen's own scale, in this frame and in the one before.
     std::unordered_map<const Label*, float> _scales;
     std::unordered_map<const Label*, float> _lastScales;
 };

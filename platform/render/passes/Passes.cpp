@@ -76,7 +76,6 @@ Passes::Passes()
     : _flat("#define SHADING flat"), _picture("#define SHADING flat\n#define PICTURE"), _smooth("#define SHADING") {}
 
 void Passes::Draw(const View& view, const Lighting& lighting, Color background) {
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -1,0 +1,73 @@
+#include "platform/data/Asset.h"
+#include "platform/ui/text/FontFace.h"
+#include "platform/ui/text/TextLayout.h"
+#include "tests/support/SceneFixture.h"
+
+class TextLayoutTest : public SceneFixture {
+protected:
+    static TextLayout Set(std::string_view markup, Vec2 room = {}, const char* font = "fonts/text") {
+        return {StyledText::Parse(markup), *Asset<Font>(font), {.room = room, .size = 30, .minSize = 18}};
+    }
+};
+
+TEST_F(TextLayoutTest, BothFontsCoverEveryLanguage) {
+    for (const char* font : {"fonts/text", "fonts/title"}) {
+        EXPECT_EQ(Set("Größe çà ñ¿ ãõ İğş Волна مرحبا، ٣ 简体 한국어 日本語カな「。」 ► × … −\t", {}, font).Missing(),
+                  U"");
+    }
+    EXPECT_EQ(Set("a\U0010FFFD").Missing(), U"\U0010FFFD");
+}
+
+TEST_F(TextLayoutTest, ArabicJoinsAndRunsFromTheRight) {
+    const TextLayout layout = Set("ممم 12 ► 15");
+    const auto& glyphs = layout.Glyphs();
+    std::vector<int> order;
+    for (const auto& glyph : glyphs) order.push_back(glyph.shape.character);
+    ASSERT_THAT(order, testing::ElementsAre(9, 10, 8, 7, 6, 4, 5, 3, 2, 1, 0));
+    EXPECT_NE(glyphs[10].shape.index, glyphs[9].shape.index);
+    EXPECT_NE(glyphs[9].shape.index, glyphs[8].shape.index);
+    EXPECT_EQ(glyphs[3].shape.index, glyphs[3].shape.face->GlyphOf(U'◄'));
+    EXPECT_GT(layout.Caret(0).min.x, layout.Caret(2).min.x);
+}
+
+TEST_F(TextLayoutTest, WrapsThenShrinksThenReportsOverflow) {
+    struct Case {
+        const char* text;
+        Vec2 room;
+        int lines;
+        bool shrunk;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"", {200, 30}, 1, false, false},
+        {"Slow enemies", {220, 30}, 1, false, false},
+        {"Slow enemies", {150, 80}, 2, false, false},
+        {"Slow enemies", {150, 30}, 1, true, false},
+        {"Slow\n\nenemies\n", {0, 0}, 4, false, false},
+        {"Regeneration", {150, 200}, 1, true, false},
+        {"Regeneration", {80, 200}, 2, true, false},
+        {"Slow enemies", {90, 20}, 2, true, true},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}x{}", expected.text, expected.room.x, expected.room.y));
+        const TextLayout layout = Set(expected.text, expected.room);
+        EXPECT_EQ(layout.LineCount(), expected.lines);
+        EXPECT_EQ(layout.FontSize() < 30, expected.shrunk);
+        EXPECT_GE(layout.FontSize(), 18);
+        EXPECT_EQ(layout.Overflows(), expected.overflows);
+    }
+}
+
+TEST_F(TextLayoutTest, AlignmentPutsTheInkInItsCorner) {
+    const TextLayout layout(StyledText::Plain("HH"), *Asset<Font>("fonts/text"),
+                            {.room = {400, 200}, .alignment = {1, -1}});
+    EXPECT_NEAR(layout.Ink()->max.x, 200, 4);
+    EXPECT_NEAR(layout.Ink()->min.y, -100, 8);
+    EXPECT_NEAR(glm::length(Set("HH", {400, 200}).Ink()->Centre()), 0, 0.5);
+    EXPECT_FALSE(Set(" ").Ink());
+}
+
+TEST_F(TextLayoutTest, APointFindsTheCaretThatStandsThere) {
+    const TextLayout layout = Set("Sir Ян\n\nof 城 ");
+    for (int index = 0; index <= 13; ++index) EXPECT_EQ(layout.CaretAt(layout.Caret(index).Centre()), index);
+}
