@@ -115,6 +115,8 @@ void Assets::EndScene() {
 
 void Assets::Define(const std::string& name, std::string yaml) {
     definitions[name] = std::move(yaml);
+    // The file of that name may have been read before.
+    processCache.erase({typeid(Data), nullptr, name});
 }
 
 void Assets::Forget() {
