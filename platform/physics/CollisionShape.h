@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -18,6 +19,10 @@ public:
 
     /// How far along it a ray enters the shape; 0 when it starts inside.
     std::optional<float> Raycast(const Ray& ray) const;
+
+    Vec3 Center() const { return _center; }
+    /// Of the largest ball that fits inside.
+    float InnerRadius() const { return _isSphere ? _radius : std::min({_halfSize.x, _halfSize.y, _halfSize.z}); }
 
 private:
     bool BoundsOverlap(const CollisionShape& other) const {

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "platform/data/Assets.h"
+#include "platform/physics/Picking.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/pointer/PointerRouter.h"
 
 Physics::Physics() {
+    PointerRouter::Current().pickInWorld = Picking::NodeAt;
     const Data settings = Assets::Load("physics");
     settings.AllowKeys({"meets"});
     for (const auto& [name, partners] : settings["meets"].Entries()) {
@@ -22,9 +25,14 @@ Physics& Physics::Current() {
 }
 
 std::optional<Physics::Hit> Physics::Raycast(const Ray& ray, float maxDistance, Layers layers) {
+    return Raycast(ray, maxDistance, [&](const Collider& collider) { return layers.Has(collider.node->layer); });
+}
+
+std::optional<Physics::Hit> Physics::Raycast(const Ray& ray, float maxDistance,
+                                             const std::function<bool(const Collider&)>& counts) {
     std::optional<Hit> nearest;
     Current().ForEachCollider([&](const Collider& collider) {
-        if (!layers.Has(collider.node->layer)) return;
+        if (!counts(collider)) return;
         const std::optional<float> distance = collider.WorldShape().Raycast(ray);
         if (!distance || *distance > maxDistance) return;
         if (!nearest || *distance < nearest->distance) nearest = {collider.node, *distance};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "platform/physics/Collider.h"
@@ -15,12 +16,14 @@ public:
         float distance;
     };
 
-    /// Reads from data/physics.yaml which layers meet.
+    /// Reads from data/physics.yaml which layers meet, and lets the pointer pick colliders.
     Physics();
     static Physics& Current();
 
     /// The nearest collider on the ray.
     static std::optional<Hit> Raycast(const Ray& ray, float maxDistance, Layers layers = Layers::All());
+    static std::optional<Hit> Raycast(const Ray& ray, float maxDistance,
+                                      const std::function<bool(const Collider&)>& counts);
     /// The colliders that a ball touches, in the order they were switched on.
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, Layers layers = Layers::All());
 

@@ -1,5 +1,7 @@
 #include "platform/physics/Physics.h"
+#include "platform/physics/Picking.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/Input.h"
 #include "tests/support/SceneFixture.h"
 
 using testing::ElementsAre;
@@ -118,6 +120,24 @@ children:
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 0}, 3), IsEmpty());
     At("Chest").SetPosition({0, 0, 4});
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 0}, 3), ElementsAre(&At<Collider>("Chest"))) << "within the same frame";
+}
+
+TEST_F(PhysicsTest, ThePointerPicksTheNearestColliderThatTakesIt) {
+    Load(R"yaml(
+children:
+  - {name: Camera, Camera: {size: 10}}
+  - {name: Zone, at: [0, 0, 3], BoxCollider: {size: [50, 50, 1]}}
+  - {name: Far, at: [2, 5, 20], SphereCollider: {}, PointerEvents: {onDown: Node.SetActive(false)}}
+  - {name: Near, at: [2, 5, 10], SphereCollider: {}, PointerEvents: {onDown: Node.SetActive(false)}}
+  - {name: Aside, at: [9, 0, 10], SphereCollider: {}, PointerEvents: {}}
+)yaml");
+    const std::vector<Picking::Target> targets = Picking::Targets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_NEAR(glm::distance(targets[0].area.Centre(), Vec2(488, 960)), 0, 0.1);
+    Input::Post({InputEvent::Type::PointerDown, targets[0].area.Centre()});
+    Step();
+    EXPECT_FALSE(At("Near").IsActive());
+    EXPECT_TRUE(At("Far").IsActive());
 }
 
 TEST_F(PhysicsTest, ATossedBodyBouncesToRestAtAnyGameSpeed) {
