@@ -1,28 +1,19 @@
 #include "platform/render/SpriteTextures.h"
 
-#include <stb_image.h>
-
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
-std::string PathOf(const std::string& sprite) {
-    return Assets::BakedPath("sprites/" + sprite + ".png");
-}
-
-std::optional<gl::Texture> Load(const std::string& sprite) {
-    glm::ivec2 size;
-    stbi_uc* pixels = stbi_load(PathOf(sprite).c_str(), &size.x, &size.y, nullptr, STBI_rgb_alpha);
-    if (!pixels) {
-        Log::Error("There is no sprite {}", sprite);
+std::optional<gl::Texture> Load(const std::string& name) {
+    if (!SpriteTextures::Exists(name)) {
+        Log::Error("There is no sprite {}", name);
         return std::nullopt;
     }
-    for (stbi_uc* pixel = pixels; pixel != pixels + size.x * size.y * 4; pixel += 4) {
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * pixel[3] / 255;
-    }
-    gl::Texture texture(size, gl::Texture::Format::Rgba, pixels);
-    stbi_image_free(pixels);
+    const Asset<Sprite> sprite(name);
+    const glm::ivec2 size = glm::ceil(sprite->Size() * Sprite::kBakedScale);
+    gl::Texture texture(size, gl::Texture::Format::Rgba, sprite->Pixels(size).data());
     texture.BuildMipmaps();
     return texture;
 }
@@ -35,7 +26,7 @@ std::string SpriteTextures::NameFor(const std::string& texture, const Material* 
 }
 
 bool SpriteTextures::Exists(const std::string& sprite) {
-    return stbi_info(PathOf(sprite).c_str(), nullptr, nullptr, nullptr);
+    return Sprite::Exists(sprite);
 }
 
 const gl::Texture* SpriteTextures::Find(const std::string& sprite) {

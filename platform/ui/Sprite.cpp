@@ -4,12 +4,18 @@
 #include <stb_image.h>
 #include <stb_image_resize.h>
 
+#include <filesystem>
+
 #include "platform/core/Log.h"
 
 namespace {
 
 constexpr int kChannels = 4;
 constexpr int kAlpha = 3;
+
+std::string DrawingPath(const std::string& name) {
+    return Assets::DataPath("sprites/" + name + ".svg");
+}
 
 /// A baked file with straight alpha; one clear pixel when it cannot be read.
 struct Baked {
@@ -48,7 +54,7 @@ std::optional<Vec4> ParseBorders(std::string_view text) {
 
 std::shared_ptr<Sprite> Sprite::Load(const Data& name) {
     pugi::xml_document drawing;
-    if (!drawing.load_file(Assets::DataPath("sprites/" + name.Text() + ".svg").c_str(), pugi::parse_minimal)) {
+    if (!drawing.load_file(DrawingPath(name.Text()).c_str(), pugi::parse_minimal)) {
         name.Expected("the name of an SVG file under sprites/");
     }
     const pugi::xml_node root = drawing.child("svg");
@@ -63,6 +69,10 @@ std::shared_ptr<Sprite> Sprite::Load(const Data& name) {
     const Vec2 middle = sprite->_middle.Size();
     if (middle.x < 0 || middle.y < 0) name.Expected("a sprite whose data-slice fits in its size");
     return sprite;
+}
+
+bool Sprite::Exists(const std::string& name) {
+    return std::filesystem::exists(DrawingPath(name));
 }
 
 std::optional<Color> Sprite::MiddleColor() const {

@@ -18,6 +18,7 @@ public:
     static constexpr float kBakedScale = 2;
 
     static std::shared_ptr<Sprite> Load(const Data& name);
+    static bool Exists(const std::string& name);
 
     const std::string& Name() const { return _name; }
     /// In interface units.

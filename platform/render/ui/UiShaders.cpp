@@ -1,11 +1,9 @@
 #include "platform/render/ui/UiShaders.h"
 
 #include <GLES3/gl3.h>
-#include <glm/gtc/noise.hpp>
-
-#include <algorithm>
 
 #include "platform/render/Material.h"
+#include "platform/render/gl/Texture.h"
 
 namespace {
 
@@ -22,15 +20,14 @@ flat out float grey;
 
 void main() {
     uv = cornerUv;
-    place = position / targetSize;
+    place = position / targetSize.x;
     color = cornerColor;
     grey = cornerGrey;
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 constexpr const char* kFragment = R"(
 uniform sampler2D picture;
-uniform sampler2D noise;
 uniform float level;
 uniform float edges;
 uniform vec4 outerEdge;
@@ -41,6 +38,12 @@ flat in vec4 color;
 flat in float grey;
 out vec4 result;
 
+// Soft hills that stay clear of 0 and 1, so that those levels cover all and nothing.
+float Blots(vec2 at) {
+    at = at * 9.0 + 0.6 * sin(at.yx * vec2(13.0, 17.0));
+    return 0.5 + 0.163 * (sin(at.x + 0.4 * at.y) + sin(0.9 * at.y - 0.5 * at.x) + sin(0.37 * at.y + 0.23 * at.x));
+}
+
 void main() {
     result = color;
 #ifdef TEXTURED
@@ -48,8 +51,7 @@ void main() {
 #endif
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), grey);
 #ifdef DISSOLVE
-    // The noise stays clear of 0 and 1, so that those levels cover all and nothing.
-    float depth = texture(noise, place).r * 0.98 + 0.01 - level;
+    float depth = Blots(place) - level;
     vec4 edge = mix(outerEdge, innerEdge, clamp(depth / max(edges, 0.001), 0.0, 1.0));
     result = mix(vec4(edge.rgb, 1.0) * edge.a * result.a, result, clamp((depth - edges) * 250.0, 0.0, 1.0));
     result *= clamp(depth * 250.0, 0.0, 1.0);
@@ -60,21 +62,11 @@ Vec4 ToVector(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 
-/// Soft blots that use the whole range of a byte, in the shape of a portrait screen.
-gl::Texture MakeNoise() {
-    constexpr int kWidth = 90, kHeight = 160;
-    constexpr float kBlotSize = 34, kDetail = 2.7f, kDetailWeight = 0.35f;
-    std::vector<float> heights;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Vec2 at = Vec2(x, y) / kBlotSize;
-            heights.push_back(glm::perlin(at) + glm::perlin(at * kDetail) * kDetailWeight);
-        }
-    }
-    const auto [low, high] = std::ranges::minmax(heights);
-    std::vector<std::uint8_t> bytes;
-    for (const float height : heights) bytes.push_back(static_cast<std::uint8_t>((height - low) / (high - low) * 255));
-    return gl::Texture({kWidth, kHeight}, gl::Texture::Format::Red, bytes.data());
+void SetDissolve(const gl::Shader& shader, const Material& material) {
+    shader.Set("level", material.GetFloat("_Level"));
+    shader.Set("edges", material.GetFloat("_Edges"));
+    shader.Set("outerEdge", ToVector(material.GetColor("_EdgeColour1")));
+    shader.Set("innerEdge", ToVector(material.GetColor("_EdgeColour2")));
 }
 
 }  // namespace
@@ -90,15 +82,4 @@ void UiShaders::Use(const UiMesh::Batch& batch, Vec2 targetSize) {
     if (batch.dissolve) SetDissolve(*shader, *batch.dissolve);
     if (batch.texture) batch.texture->Bind();
     (batch.blended ? glEnable : glDisable)(GL_BLEND);
-}
-
-void UiShaders::SetDissolve(const gl::Shader& shader, const Material& material) {
-    if (!_noise) _noise = MakeNoise();
-    _noise->Bind(1);
-    glActiveTexture(GL_TEXTURE0);
-    shader.Set("noise", 1);
-    shader.Set("level", material.GetFloat("_Level"));
-    shader.Set("edges", material.GetFloat("_Edges"));
-    shader.Set("outerEdge", ToVector(material.GetColor("_EdgeColour1")));
-    shader.Set("innerEdge", ToVector(material.GetColor("_EdgeColour2")));
 }

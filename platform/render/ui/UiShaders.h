@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/render/gl/Shader.h"
-#include "platform/render/gl/Texture.h"
 #include "platform/render/ui/UiMesh.h"
 
 /// The programs that fill the interface's triangles, each built on first use.
@@ -13,9 +12,6 @@ public:
     void Use(const UiMesh::Batch& batch, Vec2 targetSize);
 
 private:
-    void SetDissolve(const gl::Shader& shader, const Material& material);
-
     /// By whether they are textured, and whether they dissolve.
     std::optional<gl::Shader> _shaders[2][2];
-    std::optional<gl::Texture> _noise;
 };
