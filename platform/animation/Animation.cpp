@@ -10,7 +10,8 @@ void Animation::Play(const Data& name) {
     const Asset<AnimationClip>& wanted = named ? named->clip : clip;
     if (!wanted) return Log::Error("'{}' has no default clip", node->Path());
     if (!IsRunning()) {
-        if (wanted->loop) _waitingLoop = name;
+        // A parent's OnEnable comes before this one's, although the node is active by then.
+        if (wanted->loop || (node->IsActive() && IsEnabled())) _waiting = name;
         return;
     }
     if (_playhead.IsLooping() && _current == named) return;
@@ -24,7 +25,7 @@ void Animation::Play(const Data& name) {
 }
 
 void Animation::Stop() {
-    _waitingLoop.reset();
+    _waiting.reset();
     if (const Playhead stopped = std::exchange(_playhead, {}); !stopped.finished) stopped.bound->Show(0);
 }
 
@@ -39,13 +40,13 @@ void Animation::OnCheck(Problems& problems) const {
 }
 
 void Animation::OnEnable() {
-    if (const auto loop = std::exchange(_waitingLoop, std::nullopt)) return Play(*loop);
+    if (const auto name = std::exchange(_waiting, std::nullopt)) return Play(*name);
     if (playOnActivation) Play();
 }
 
 void Animation::OnDisable() {
     ClipPlayer::OnDisable();
-    if (_playhead.IsLooping() && !playOnActivation) _waitingLoop = _current ? Data(_current->name) : Data();
+    if (_playhead.IsLooping() && !playOnActivation) _waiting = _current ? Data(_current->name) : Data();
     Interrupt();
 }
 

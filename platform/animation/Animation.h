@@ -46,8 +46,8 @@ private:
     Playhead _playhead;
     /// Nothing while `clip` plays.
     const NamedClip* _current = nullptr;
-    /// The loop to start at the next activation.
-    std::optional<Data> _waitingLoop;
+    /// The clip to start at the next activation.
+    std::optional<Data> _waiting;
 };
 
 template <>

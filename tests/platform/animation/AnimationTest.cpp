@@ -18,9 +18,13 @@ public:
     std::string word = "rest";
     std::vector<std::string> calls;
     int changes = 0;
+    std::function<void()> whenEnabled;
 
     void Note(const std::string& call) { calls.push_back(call); }
     void OnFieldsChanged() override { ++changes; }
+    void OnEnable() override {
+        if (whenEnabled) whenEnabled();
+    }
 
     DESCRIBE(Puppet, FIELDS(alpha, color, word), METHODS(Note))
 };
@@ -150,6 +154,13 @@ TEST_F(AnimationTest, OnlyALoopOutlastsAnInactiveNode) {
     SwitchOffAndOn();
     Step(3);
     EXPECT_EQ(ArmX(), 0);
+}
+
+TEST_F(AnimationTest, AClipMayBeStartedFromAnEarlierOnEnable) {
+    Animation& animation = LoadAnimation("clip: {Arm.at.x: {0: 0, 1: 7}}");
+    Puppet().whenEnabled = [&] { animation.Play(); };
+    SwitchOffAndOn();
+    EXPECT_TRUE(animation.IsPlaying());
 }
 
 TEST_F(AnimationTest, BadClipsAreReportedWithTheirPlace) {
