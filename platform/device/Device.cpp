@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/standins/AnalyticsStandIn.h"
+#include "platform/standins/GameServicesStandIn.h"
+#include "platform/standins/NotificationsStandIn.h"
+
 namespace {
 
 Device* current = nullptr;
@@ -16,6 +20,9 @@ Device::Device(Clock& clock, Files& files, Http& http, Host& host, Launch launch
       host(host),
       launch(std::move(launch)),
       preferences(files),
+      analytics(std::make_unique<AnalyticsStandIn>(files)),
+      notifications(std::make_unique<NotificationsStandIn>(files)),
+      gameServices(std::make_unique<GameServicesStandIn>()),
       _previous(std::exchange(current, this)) {}
 
 Device::~Device() {

@@ -11,6 +11,10 @@
 #include "platform/device/Http.h"
 #include "platform/device/Preferences.h"
 
+class AnalyticsService;
+class GameServices;
+class NotificationService;
+
 /// What the game was started with.
 struct Launch {
     /// These stand in for the authored addresses when set: `launch.timeUrl.value_or(authored)`.
@@ -38,6 +42,9 @@ public:
     Host& host;
     const Launch launch;
     Preferences preferences;
+    const std::unique_ptr<AnalyticsService> analytics;
+    const std::unique_ptr<NotificationService> notifications;
+    const std::unique_ptr<GameServices> gameServices;
     /// Hears the deep links that arrive while the game runs.
     std::function<void(const std::string& link)> onDeepLink;
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <utility>
 
-/// Names a text of data/texts: a number (`39`) or a readable key (`"shop.title"`). Data writes either as it stands.
+#include "platform/data/Codec.h"
+
+/// Names a text of data/texts: a number (`39`) or a readable key (`"shop.title"`). Data writes either as it stands,
+/// and the data check reports one that has no text.
 struct TextId {
     std::string key;
 
@@ -14,4 +17,11 @@ struct TextId {
 
     bool IsEmpty() const { return key.empty(); }
     bool operator==(const TextId&) const = default;
+};
+
+template <>
+struct Codec<TextId> {
+    static void Read(TextId& id, const Data& data, Node*) { id.key = data.Text(); }
+    static Data Write(const TextId& id);
+    static void Check(const TextId& id, Problems& problems);
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The kinds of advertisement.
+enum class AdFormat { Banner, Interstitial, Rewarded };
