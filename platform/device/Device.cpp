@@ -35,6 +35,10 @@ Device& Device::Current() {
     return *current;
 }
 
+bool Device::Exists() {
+    return current != nullptr;
+}
+
 std::string Device::ProductName() {
     return PRODUCT_NAME;
 }

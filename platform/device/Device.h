@@ -33,6 +33,7 @@ public:
     ~Device();
 
     static Device& Current();
+    static bool Exists();
     static std::string ProductName();
     static std::string Version();
 

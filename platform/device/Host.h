@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// What the operating system tells the game and does for it.
@@ -15,4 +16,6 @@ public:
     /// A two-letter code such as "de", with the region after a hyphen where it is known: "pt-BR".
     virtual std::string SystemLanguage() const = 0;
     virtual int ProcessorCount() const = 0;
+    /// Asks whether the player may be tracked. A system that has no such question answers at once.
+    virtual void RequestTrackingConsent(const std::function<void()>& answered) { answered(); }
 };

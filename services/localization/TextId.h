@@ -15,7 +15,8 @@ struct TextId {
     TextId(const char* key) : key(key) {}
     TextId(std::string key) : key(std::move(key)) {}
 
-    bool IsEmpty() const { return key.empty(); }
+    /// Data says "no text" by leaving the id out, or with -1.
+    bool IsEmpty() const { return key.empty() || key == "-1"; }
     bool operator==(const TextId&) const = default;
 };
 

@@ -1,0 +1,3 @@
+#include "services/notifications/MobileNotificationsBD.h"
+
+REGISTER(VORN::MobileNotifications::MobileNotificationsBD)

@@ -1,0 +1,7 @@
+#include "services/widgets/PlayerUiElementFixedRotate.h"
+
+REGISTER(PlayerUiElementFixedRotate)
+
+void PlayerUiElementFixedRotate::OnLateFrame(const Frame&) {
+    node->SetRotation(FromEuler(euler));
+}

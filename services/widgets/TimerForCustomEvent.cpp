@@ -1,0 +1,7 @@
+#include "services/widgets/TimerForCustomEvent.h"
+
+REGISTER(TimerForCustomEvent)
+
+void TimerForCustomEvent::OnDisable() {
+    StopTimer();
+}
