@@ -3,10 +3,11 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 #include "services/application/StoreConfig.h"
 
-/// The application's store entries and addresses. The static functions read the one that Common refers to.
-class ApplicationCommonData : public Component {
+/// The application's store entries and addresses.
+class ApplicationCommonData : public Component, public Single<ApplicationCommonData> {
 public:
     StoreConfig storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore, storeRuStore,
         storeHuaweiAppGallery, storeXiaomiGetApps, storeSamsungGalaxyStore, storeOneStore, storeAmazonAppStore;

@@ -50,7 +50,8 @@ void VORNLocalizatorBD::CheckTranslationOf(const VORNLocalizatorBD& original, Pr
         if (!english) {
             problems.push_back(id.Locate(fmt::format("'{}' has no English text", id.Text())));
         } else if (!translated.empty() && PlaceholderNames(translated) != PlaceholderNames(*english)) {
-            problems.push_back(id.Locate(fmt::format("'{}' must have the placeholders of the English text", id.Text())));
+            problems.push_back(
+                id.Locate(fmt::format("'{}' must have the placeholders of the English text", id.Text())));
         }
     }
 }

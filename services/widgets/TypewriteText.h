@@ -21,7 +21,8 @@ public:
     /// Skips to the end.
     void ShowTextMoment();
 
-    DESCRIBE(TypewriteText, FIELDS(autoStart, wholeWords, delay, delayBeforeInvoke, EventAfterEnd, useLocalization, txt),
+    DESCRIBE(TypewriteText,
+             FIELDS(autoStart, wholeWords, delay, delayBeforeInvoke, EventAfterEnd, useLocalization, txt),
              METHODS(StartTypewrite, IsCompleteShowText, ShowTextMoment))
 
 private:
