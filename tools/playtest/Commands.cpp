@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "tools/playtest/Audit.h"
+#include "tools/playtest/Controls.h"
 #include "tools/playtest/Inspect.h"
 #include "tools/playtest/Playtest.h"
 
@@ -52,6 +54,7 @@ const std::map<std::string, Action> kActions = {
     {"wait", [](Playtest& game, Text rest) { game.Wait(Seconds(rest)); }},
     {"suspend", [](Playtest& game, Text rest) { game.Suspend(Seconds(rest)); }},
     {"restart", [](Playtest& game, Text rest) { game.Restart(rest.empty() ? 0 : Seconds(rest)); }},
+    {"press", PressControl},
     {"tap", [](Playtest& game, Text rest) { game.Tap(Point(rest)); }},
     {"down", [](Playtest& game, Text rest) { game.Down(Point(rest)); }},
     {"move", [](Playtest& game, Text rest) { game.Move(Point(rest)); }},
@@ -67,6 +70,9 @@ const std::map<std::string, Action> kActions = {
 };
 
 const std::map<std::string, Query> kQueries = {
+    {"controls", [](Playtest&, Text) { return ListControls(); }},
+    {"texts", [](Playtest&, Text) { return ListTexts(); }},
+    {"audit", [](Playtest&, Text) { return AuditScreen(); }},
     {"node", [](Playtest& game, Text rest) { return DescribeNode(game.NodeAt(rest)); }},
     {"get", [](Playtest& game, Text rest) { return game.Get(rest); }},
     {"call", [](Playtest& game, Text rest) { return game.Invoke(rest); }},

@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Screen.h"
 #include "tools/playtest/Commands.h"
+#include "tools/playtest/Controls.h"
 #include "tools/playtest/Inspect.h"
 
 namespace {
@@ -167,11 +168,7 @@ void Playtest::Press(const std::string& control) {
 }
 
 bool Playtest::CanPress(const std::string& control) {
-    const auto isCall = [&](const std::string& call) { return call == control || call.starts_with(control + "("); };
-    return std::ranges::any_of(Execute("controls"), [&](const Json& found) {
-        return PathEndsWith(found.at("path").get<std::string>(), control) ||
-               std::ranges::any_of(found.at("calls"), isCall);
-    });
+    return CanReachControl(control);
 }
 
 void Playtest::WaitAndPress(const std::string& control, double limit) {

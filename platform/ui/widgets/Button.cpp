@@ -1,8 +1,24 @@
 #include "platform/ui/widgets/Button.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
+
 REGISTER(Button)
 
+namespace {
+
+/// Apart from the buttons, so that a click is heard to its end when it closes its window.
+AudioSource& ClickSource() {
+    constexpr const char* kName = "ButtonSounds";
+    Node& root = Scene::Current().Root();
+    const Node* existing = root.Find(kName);
+    return existing ? existing->Require<AudioSource>() : root.AddChild(kName).Add<AudioSource>();
+}
+
+}  // namespace
+
 void Button::OnPointerClick(const PointerEvent&) {
+    if (sound) ClickSource().PlayOneShot(sound);
     onClick.Invoke();
 }
 

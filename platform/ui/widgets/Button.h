@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Event.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/pointer/PointerHandler.h"
@@ -11,6 +12,8 @@ public:
     bool interactable = true;
     /// How far its top edge and its children go down while it is pressed.
     float sink = 0;
+    /// For a button whose calls make no sound of their own.
+    Asset<AudioClip> sound;
 
     void SetInteractable(bool value) { interactable = value; }
 
@@ -23,7 +26,7 @@ public:
     std::vector<std::string> Calls() const override { return onClick.Calls(); }
     void Apply(Placement& placement) const override;
 
-    DESCRIBE(Button, FIELDS(onClick, interactable, sink), METHODS(SetInteractable))
+    DESCRIBE(Button, FIELDS(onClick, interactable, sink, sound), METHODS(SetInteractable))
 
 private:
     bool _pressed = false;

@@ -9,8 +9,6 @@ public:
     float seconds = 0.2f;
 
     void Play();
-    /// Jumps to the end.
-    void Finish() { Show(1); }
 
     DESCRIBE(PopIn, FIELDS(fromScale, seconds), METHODS(Play))
 

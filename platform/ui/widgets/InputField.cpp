@@ -1,0 +1,64 @@
+#include "platform/ui/widgets/InputField.h"
+
+#include "platform/scene/Input.h"
+#include "platform/ui/Label.h"
+
+REGISTER(InputField)
+
+namespace {
+
+/// In UTF-8.
+bool StartsCharacter(unsigned char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+
+void DropLastCharacter(std::string& text) {
+    const auto last = std::find_if(text.rbegin(), text.rend(), StartsCharacter);
+    text.erase(last == text.rend() ? text.begin() : std::prev(last.base()), text.end());
+}
+
+}  // namespace
+
+void InputField::SetText(std::string value) {
+    text = std::move(value);
+    std::erase_if(text, [](unsigned char byte) { return byte < ' '; });
+    while (maxLength > 0 && std::ranges::count_if(text, StartsCharacter) > maxLength) DropLastCharacter(text);
+    Show();
+}
+
+void InputField::BeginEdit() {
+    _editing = true;
+    _touchedInFrame = Time::CurrentFrame().number;
+    Show();
+}
+
+void InputField::EndEdit() {
+    if (!std::exchange(_editing, false)) return;
+    Show();
+    onEndEdit.Invoke(text);
+}
+
+void InputField::OnPointerDown(const PointerEvent&) {
+    _touchedInFrame = Time::CurrentFrame().number;
+}
+
+void InputField::OnFrame(const Frame& frame) {
+    if (!_editing) return;
+    for (const InputEvent& event : Input::Events()) Edit(event);
+    if (Input::WentDown(Key::Return) || (Input::PointerWentDown() && _touchedInFrame != frame.number)) EndEdit();
+}
+
+void InputField::Edit(const InputEvent& event) {
+    const std::string before = text;
+    std::string edited = text;
+    if (event.type == InputEvent::Type::Text) edited += event.text;
+    if (event.type == InputEvent::Type::KeyDown && event.key == Key::Backspace) DropLastCharacter(edited);
+    SetText(std::move(edited));
+    if (text != before) onChange.Invoke(text);
+}
+
+void InputField::Show() {
+    if (label) label->SetText(text);
+    if (hint) hint->SetActive(text.empty());
+    if (caret) caret->SetActive(_editing);
+}

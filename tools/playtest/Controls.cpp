@@ -1,0 +1,102 @@
+#include "tools/playtest/Controls.h"
+
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/pointer/PointerRouter.h"
+#include "platform/ui/widgets/ScrollList.h"
+#include "tools/playtest/Inspect.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/ScreenSurvey.h"
+
+namespace {
+
+/// Places are in the world of the screen canvases.
+struct Control {
+    Node* node;
+    Box2 bounds;
+    std::vector<std::string> calls;
+    /// Nothing when it must be scrolled to first.
+    std::optional<Vec2> touchPoint;
+};
+
+using Filter = std::function<bool(const Node& node, const std::vector<std::string>& calls)>;
+
+std::vector<Control> FindControls(const Filter& isWanted) {
+    std::vector<Control> controls;
+    const ScreenSurvey survey;
+    for (const ScreenSurvey::Item& item : survey.Items()) {
+        const auto calls = item.covers && item.placement.interactable ? CallsOfControl(*item.node) : std::nullopt;
+        if (!calls || !isWanted(*item.node, *calls)) continue;
+        const std::optional<Vec2> point = survey.TouchPoint(item);
+        if (point || survey.IsReachableByScrolling(item)) {
+            controls.push_back({item.node, item.placement.Bounds(), *calls, point});
+        }
+    }
+    return controls;
+}
+
+/// So that arguments match however they are spaced and quoted.
+std::string Bare(std::string call) {
+    std::erase_if(call, [](char c) { return c == ' ' || c == '"'; });
+    return call.ends_with("()") ? call.substr(0, call.find('(')) : call;
+}
+
+std::vector<Control> FindControls(const std::string& wanted) {
+    const std::string wantedCall = Bare(wanted);
+    const auto isWantedCall = [&](const std::string& call) {
+        return Bare(call) == wantedCall || call.starts_with(wantedCall + "(");
+    };
+    return FindControls([&](const Node& node, const std::vector<std::string>& calls) {
+        return std::ranges::any_of(calls, isWantedCall) || PathEndsWith(node.Path(), wanted);
+    });
+}
+
+/// In pixels from the top left.
+Vec2 ToToolPoint(Vec2 point) {
+    const Vec2 pixels = Canvas::ToPixels(point);
+    return {pixels.x, Screen::Size().y - pixels.y};
+}
+
+Json ToToolRect(const Box2& bounds) {
+    const glm::ivec2 corner = glm::round(ToToolPoint({bounds.min.x, bounds.max.y}));
+    const glm::ivec2 size = glm::round(bounds.Size() * Screen::PixelsPerUnit());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> CallsOfControl(const Node& node) {
+    std::optional<std::vector<std::string>> calls;
+    for (const auto& component : node.Components()) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        if (!handler || !component->IsRunning() || typeid(*component) == typeid(ScrollList)) continue;
+        if (!handler->TakesPointer() || !handler->IsInteractable()) continue;
+        if (!calls) calls.emplace();
+        std::ranges::copy(handler->Calls(), std::back_inserter(*calls));
+    }
+    return calls;
+}
+
+Json ListControls() {
+    Json list = Json::array();
+    for (const Control& control : FindControls([](const Node&, const auto&) { return true; })) {
+        list.push_back({{"path", control.node->Path()}, {"rect", ToToolRect(control.bounds)}, {"calls", control.calls}});
+    }
+    return list;
+}
+
+bool CanReachControl(const std::string& wanted) {
+    return !FindControls(wanted).empty();
+}
+
+void PressControl(Playtest& game, const std::string& wanted) {
+    std::vector<Control> found = FindControls(wanted);
+    if (found.empty()) throw PlaytestError(fmt::format("no control within reach for \"{}\"", wanted));
+    if (!found.front().touchPoint) {
+        const Node& target = *found.front().node;
+        for (ScrollList* list : ScreenSurvey::ListsAround(target)) list->CentreOn(target);
+        found = FindControls([&](const Node& node, const auto&) { return &node == &target; });
+    }
+    if (found.empty() || !found.front().touchPoint) throw PlaytestError(fmt::format("\"{}\" stays covered", wanted));
+    game.Tap(ToToolPoint(*found.front().touchPoint));
+}
