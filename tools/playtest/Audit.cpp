@@ -66,14 +66,16 @@ private:
         const Placement& placement = item.placement;
         const TextLayout& layout = label.LayoutIn(placement.box.Size());
         if (layout.Overflows()) Report(item, fmt::format("\"{}\" does not fit", label.PlainText()));
-        if (layout.FontSize() < kMinTextSize) Report(item, fmt::format("text of size {} is too small", layout.FontSize()));
+        if (layout.FontSize() < kMinTextSize)
+            Report(item, fmt::format("text of size {} is too small", layout.FontSize()));
         for (const char32_t missing : layout.Missing()) {
             Report(item, fmt::format("no glyph for U+{:04X}", static_cast<unsigned>(missing)));
         }
         if (!layout.Ink()) return;
 
         const Vec2 centre = placement.box.Centre();
-        const Box2 ink = Placement::BoundsOf({layout.Ink()->min + centre, layout.Ink()->max + centre}, placement.matrix);
+        const Box2 ink =
+            Placement::BoundsOf({layout.Ink()->min + centre, layout.Ink()->max + centre}, placement.matrix);
         const Box2 shown = placement.clip ? ink.Intersection(*placement.clip) : ink;
         if (placement.clip && !Holds(*placement.clip, ink) && ScreenSurvey::ListsAround(*item.node).empty()) {
             Report(item, "text is clipped");
@@ -88,7 +90,8 @@ private:
 
     void CheckImage(const Item& item, const Image& image) {
         const bool wantsPicture = image.keepAspect || image.color == kWhite;
-        if (image.IsRunning() && image.color.a > 0 && wantsPicture && !image.sprite && !image.texture && IsInPlay(item)) {
+        if (image.IsRunning() && image.color.a > 0 && wantsPicture && !image.sprite && !image.texture &&
+            IsInPlay(item)) {
             Report(item, "no sprite");
         }
     }

@@ -80,7 +80,8 @@ std::optional<std::vector<std::string>> CallsOfControl(const Node& node) {
 Json ListControls() {
     Json list = Json::array();
     for (const Control& control : FindControls([](const Node&, const auto&) { return true; })) {
-        list.push_back({{"path", control.node->Path()}, {"rect", ToToolRect(control.bounds)}, {"calls", control.calls}});
+        list.push_back(
+            {{"path", control.node->Path()}, {"rect", ToToolRect(control.bounds)}, {"calls", control.calls}});
     }
     return list;
 }

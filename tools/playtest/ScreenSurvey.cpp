@@ -50,8 +50,9 @@ ScreenSurvey::ScreenSurvey() {
 
 std::optional<Vec2> ScreenSurvey::TouchPoint(const Item& item) const {
     return FindPoint(item.placement.VisibleBounds().Intersection(Canvas::ScreenBox()), [&](Vec2 point) {
-        return std::ranges::none_of(
-            Above(item), [&](const Item& over) { return over.covers && over.placement.VisibleBounds().Contains(point); });
+        return std::ranges::none_of(Above(item), [&](const Item& over) {
+            return over.covers && over.placement.VisibleBounds().Contains(point);
+        });
     });
 }
 
