@@ -126,3 +126,14 @@ TEST_F(UiPainterTest, AWorldCanvasStandsWhereTheCameraSeesIt) {
     EXPECT_EQ(PixelsOf(kWhite), 2500);
     EXPECT_EQ(PixelsOf(kRed), 7500);
 }
+
+TEST_F(UiPainterTest, ASlicedSpriteKeepsItsCornersAndLeavesNoSeams) {
+    Show("{name: Plate, Rect: {size: [200, 100]}, Image: {sprite: ui/plate}}");
+    const int small = PixelsOf(kBlue);
+    const Color middle = ColorAt(0, 0);
+    EXPECT_EQ(ColorAt(-100, 50), kBlue);
+
+    Show("{name: Plate, Rect: {size: [400, 600]}, Image: {sprite: ui/plate}}");
+    EXPECT_EQ(small - PixelsOf(kBlue), 200 * 300 - 100 * 50);
+    for (int x = -190; x < 190; x += 2) EXPECT_EQ(ColorAt(x, 0), middle) << x;
+}
