@@ -1,7 +1,9 @@
 #include "tools/playtest/Controls.h"
 
+#include "platform/physics/Picking.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "platform/ui/widgets/ScrollList.h"
 #include "tools/playtest/Inspect.h"
@@ -21,6 +23,23 @@ struct Control {
 
 using Filter = std::function<bool(const Node& node, const std::vector<std::string>& calls)>;
 
+/// A bare drag area over the view does not count: the game casts its own ray through it.
+bool IsWorldCoveredAt(Vec2 pixels) {
+    const Node* cover = PointerRouter::HitAt(pixels).node;
+    if (!cover) return false;
+    const auto* drag = cover->Get<DragHandler>();
+    return !drag || !drag->TakesDrag({1, 0}) || cover->Get<Graphic>() || cover->Get<ScrollList>();
+}
+
+void AddWorldControls(const Filter& isWanted, std::vector<Control>& controls) {
+    for (const auto& [node, area] : Picking::Targets()) {
+        const auto calls = CallsOfControl(*node);
+        if (!calls || !isWanted(*node, *calls) || IsWorldCoveredAt(area.Centre())) continue;
+        const Box2 bounds{Canvas::FromPixels(area.min), Canvas::FromPixels(area.max)};
+        controls.push_back({node, bounds, *calls, bounds.Centre()});
+    }
+}
+
 std::vector<Control> FindControls(const Filter& isWanted) {
     std::vector<Control> controls;
     const ScreenSurvey survey;
@@ -32,6 +51,7 @@ std::vector<Control> FindControls(const Filter& isWanted) {
             controls.push_back({item.node, item.placement.Bounds(), *calls, point});
         }
     }
+    AddWorldControls(isWanted, controls);
     return controls;
 }
 
