@@ -24,6 +24,7 @@ const WholeRun kRuns[] = {
     {"check-data", "[FILE...]", RunCheckData},
     {"tour", "DIR [WALK...]", RunTour},
     {"monkey", "", RunMonkey},
+    {"bench", "[NAME...]", RunBench},
 };
 
 template <class T>

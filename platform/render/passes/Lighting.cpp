@@ -12,6 +12,10 @@ namespace {
 constexpr float kSunStrength = 0.54f;
 constexpr float kLowestShadowSun = 0.1f;
 const Vec3 kFullShade(0.72f, 0.77f, 0.86f);
+/// With no sun, this share of the ambient light comes from one side, or nothing would have a form.
+constexpr float kMoonShare = 0.45f;
+constexpr float kMoonShadowDepth = 0.6f;
+const Vec3 kTowardsMoon = glm::normalize(Vec3(0.25f, 0.85f, -0.46f));
 /// Right of, above and behind the camera.
 const Vec3 kTowardsStudioSun = glm::normalize(Vec3(0.35f, 0.55f, -0.75f));
 
@@ -27,19 +31,24 @@ Lighting::Lighting(const Camera& camera, const View& view) {
     Graphics::Current().lights.ForEach([&](const Light& light) {
         if (light.intensity <= 0) return;
         switch (light.type) {
-            case Light::Type::Sun: return AddSun(light, camera.groundHeight);
+            case Light::Type::Sun: 
+                return AddSun({-light.node->Forward(), Rgb(light.color) * light.intensity * kSunStrength},
+                              light.shadows ? light.intensity : 0, camera.groundHeight);
             case Light::Type::Point: return OfferTorch(light, view);
             case Light::Type::Ambient: ambient = Rgb(light.color) * light.intensity;
         }
     });
+    if (suns.empty()) {
+        AddSun({kTowardsMoon, ambient * kMoonShare}, kMoonShadowDepth, camera.groundHeight);
+        ambient *= 1 - kMoonShare * kTowardsMoon.y;
+    }
 }
 
-void Lighting::AddSun(const Light& light, float groundHeight) {
-    const Vec3 towards = -light.node->Forward();
-    suns.push_back({towards, Rgb(light.color) * light.intensity * kSunStrength});
-    const Vec3 shade = Lerp(Vec3(1), kFullShade, light.intensity);
-    if (!light.shadows || towards.y < kLowestShadowSun || (shadows && shadows->shade.r <= shade.r)) return;
-    shadows = {towards, groundHeight, shade};
+void Lighting::AddSun(const Sun& sun, float shadowDepth, float groundHeight) {
+    suns.push_back(sun);
+    const Vec3 shade = Lerp(Vec3(1), kFullShade, shadowDepth);
+    if (sun.towards.y < kLowestShadowSun || shade.r >= (shadows ? shadows->shade.r : 1)) return;
+    shadows = {sun.towards, groundHeight, shade};
 }
 
 void Lighting::OfferTorch(const Light& light, const View& view) {

@@ -57,6 +57,6 @@ struct Lighting {
     std::optional<Shadows> shadows;
 
 private:
-    void AddSun(const Light& light, float groundHeight);
+    void AddSun(const Sun& sun, float shadowDepth, float groundHeight);
     void OfferTorch(const Light& light, const View& view);
 };

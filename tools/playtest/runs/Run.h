@@ -22,3 +22,4 @@ void ShowProgress(const std::string& text);
 Json RunCheckData(const RunRequest& request);
 Json RunTour(const RunRequest& request);
 Json RunMonkey(const RunRequest& request);
+Json RunBench(const RunRequest& request);
