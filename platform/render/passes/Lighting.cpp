@@ -31,7 +31,7 @@ Lighting::Lighting(const Camera& camera, const View& view) {
     Graphics::Current().lights.ForEach([&](const Light& light) {
         if (light.intensity <= 0) return;
         switch (light.type) {
-            case Light::Type::Sun: 
+            case Light::Type::Sun:
                 return AddSun({-light.node->Forward(), Rgb(light.color) * light.intensity * kSunStrength},
                               light.shadows ? light.intensity : 0, camera.groundHeight);
             case Light::Type::Point: return OfferTorch(light, view);

@@ -1,5 +1,4 @@
 #include "platform/render/Camera.h"
-
 #include "tests/support/SceneFixture.h"
 
 using CameraTest = SceneFixture;

@@ -1,5 +1,4 @@
 #include "platform/render/Mesh.h"
-
 #include "platform/render/model/ShapeList.h"
 #include "tests/support/SceneFixture.h"
 
@@ -43,8 +42,10 @@ TEST_F(MeshTest, SolidsAreClosedAndFaceOutwardsHoweverTheyAreWrittenOrPlaced) {
 }
 
 TEST_F(MeshTest, TheOutermostPaletteWinsAndAFileGetsOnePickEachTime) {
-    Assets::Define("shapes/tree", R"({palette: {leaves: ["#f00", "#00f"]}, color: leaves, group: [{box: 1}, {box: 2}]})");
-    const auto& pieces = Build(R"({shape: tree, palette: {leaves: "#000"}}, {shape: tree, repeat: {count: 20}})").pieces;
+    Assets::Define("shapes/tree",
+                   R"({palette: {leaves: ["#f00", "#00f"]}, color: leaves, group: [{box: 1}, {box: 2}]})");
+    const auto& pieces =
+        Build(R"({shape: tree, palette: {leaves: "#000"}}, {shape: tree, repeat: {count: 20}})").pieces;
 
     EXPECT_EQ(pieces[0].color, kBlack);
     std::set<float> reds;
@@ -58,8 +59,9 @@ TEST_F(MeshTest, TheOutermostPaletteWinsAndAFileGetsOnePickEachTime) {
 TEST_F(MeshTest, ScatteringKeepsItsDistancesAndIsTheSameEveryTime) {
     const auto spots = [&](int seed) {
         std::vector<Vec3> centres;
-        const std::string scatter = "scatter: [{box: 1}], count: 40, area: [-10, -10, 10, 10], spacing: 1, "
-                                    "keepOut: [[-2, -10, 2, 10], [6, 0, 3]]";
+        const std::string scatter =
+            "scatter: [{box: 1}], count: 40, area: [-10, -10, 10, 10], spacing: 1, "
+            "keepOut: [[-2, -10, 2, 10], [6, 0, 3]]";
         for (const auto& piece : Build(fmt::format("{{{}, seed: {}}}", scatter, seed)).pieces) {
             centres.push_back(piece.centre);
         }
@@ -80,19 +82,15 @@ TEST_F(MeshTest, BadShapesStopTheLoadWithTheirPlace) {
     Assets::Define("shapes/loop", "group: [{shape: loop}]");
     Assets::Define("theme/colors", "{}");
     const std::pair<std::string, std::string> cases[] = {
-        {"{at: 1}", "exactly one of"},
-        {"{box: 1, ball: 1}", "exactly one of"},
-        {"{box: 1, colour: red}", "colour"},
-        {"{box: 1, color: unnamed}", "unnamed"},
-        {"{box: [1, 0, 1]}", "sizes above 0"},
-        {"{ball: 1, sides: 2}", "from 3 to"},
-        {"{lathe: []}", "at least 2 points"},
-        {"{scatter: [], count: 1, area: [0, 0, 1, 1]}", "shapes to scatter"},
-        {"{shape: missing}", "shapes/missing"},
-        {"{shape: loop}", "contain itself"},
+        {"{at: 1}", "exactly one of"},          {"{box: 1, ball: 1}", "exactly one of"},
+        {"{box: 1, colour: red}", "colour"},    {"{box: 1, color: unnamed}", "unnamed"},
+        {"{box: [1, 0, 1]}", "sizes above 0"},  {"{ball: 1, sides: 2}", "from 3 to"},
+        {"{lathe: []}", "at least 2 points"},   {"{scatter: [], count: 1, area: [0, 0, 1, 1]}", "shapes to scatter"},
+        {"{shape: missing}", "shapes/missing"}, {"{shape: loop}", "contain itself"},
     };
     for (const auto& [shape, message] : cases) {
-        EXPECT_THAT([&] { Build(shape); }, ThrowsMessage<DataError>(AllOf(HasSubstr(":1"), HasSubstr(message)))) << shape;
+        EXPECT_THAT([&] { Build(shape); }, ThrowsMessage<DataError>(AllOf(HasSubstr(":1"), HasSubstr(message))))
+            << shape;
     }
 }
 

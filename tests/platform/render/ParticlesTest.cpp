@@ -1,6 +1,5 @@
-#include "platform/render/Particles.h"
-
 #include "platform/render/Graphics.h"
+#include "platform/render/Particles.h"
 #include "tests/support/SceneFixture.h"
 
 using ParticlesTest = SceneFixture;

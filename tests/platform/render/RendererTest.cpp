@@ -1,10 +1,9 @@
-#include "platform/render/Renderer.h"
-
 #include "platform/desktop/GlSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorVector.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshGroup.h"
+#include "platform/render/Renderer.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
