@@ -6,7 +6,7 @@
 #include "platform/core/Math.h"
 
 /// Escape is the back key.
-enum class Key { None, Escape, Return, Backspace, Delete, Left, Right, Home, End, Space, A, D };
+enum class Key { None, Escape, Return, Backspace, Delete, Left, Right, Home, End, Space, A, D, F5, F12 };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text };

@@ -1,0 +1,3 @@
+#include "hub/HubScene.h"
+
+REGISTER(HubScene)

@@ -1,0 +1,3 @@
+#include "hub/HubUI.h"
+
+REGISTER(HubUI)

@@ -1,0 +1,139 @@
+#include "state/boot/LoadingPanel.h"
+
+#include <algorithm>
+
+#include "hub/HubScene.h"
+#include "hub/HubUI.h"
+#include "platform/core/Random.h"
+#include "platform/render/Material.h"
+#include "state/player/Provider.h"
+#include "state/shared/Common.h"
+
+REGISTER(LoadingPanel)
+
+namespace {
+
+/// By MiniGameIndex.
+constexpr std::array kMiniGameNames = {"SNAKE", "RIDER", "SENTRY"};
+
+}  // namespace
+
+void LoadingPanel::StartTransition(bool inHub, int levelIndex) {
+    targetLevelIndex = levelIndex;
+    Begin(inHub ? Destination::Hub : Destination::Level);
+}
+
+void LoadingPanel::StartTransitionToMiniGame(const std::string& game) {
+    targetMiniGameName = game;
+    Begin(Destination::MiniGame);
+}
+
+void LoadingPanel::Begin(Destination destination) {
+    _targetState = destination;
+    _dissolveFill = 1;
+    _edgeFill = maxEdgeWidth;
+    _blackDelayTime = inBlackDelay;
+    _process = true;
+    _inBlack = true;
+    dissolveMat->SetFloat("_Level", _dissolveFill);
+    dissolveMat->SetFloat("_Edges", _edgeFill);
+    DrawEdgeColors();
+    node->SetActive(true);
+}
+
+void LoadingPanel::OnFrame(const Frame& frame) {
+    if (!_process) return;
+    if (_inBlack) {
+        Cover(frame.realDelta);
+    } else {
+        Uncover(frame.realDelta);
+    }
+    dissolveMat->SetFloat("_Level", Clamp01(_dissolveFill));
+    dissolveMat->SetFloat("_Edges", maxEdgeWidth * Clamp01(_edgeFill));
+}
+
+void LoadingPanel::Cover(float seconds) {
+    if (_dissolveFill > 0) {
+        _dissolveFill -= inBlackSpeed * seconds;
+    } else if (_edgeFill > 0) {
+        _edgeFill -= inBlackSpeed * seconds;
+    } else if (_blackDelayTime > 0) {
+        _blackDelayTime -= seconds;
+    } else {
+        // First, so that a view that fails to open is not tried again on every frame.
+        _inBlack = false;
+        switch (_targetState) {
+            case Destination::Hub: SwitchToHub(); break;
+            case Destination::Level: SwitchToLevel(); break;
+            case Destination::MiniGame: SwitchToMiniGame(); break;
+        }
+        DrawEdgeColors();
+    }
+}
+
+void LoadingPanel::Uncover(float seconds) {
+    if (_edgeFill < maxEdgeWidth) {
+        _edgeFill += fromBlackSpeed * seconds;
+    } else if (_dissolveFill < 1) {
+        _dissolveFill += fromBlackSpeed * seconds;
+    } else {
+        _process = false;
+        node->SetActive(false);
+        CompleteTransitionEvent();
+    }
+}
+
+void LoadingPanel::DrawEdgeColors() {
+    dissolveMat->SetColor("_EdgeColour1", Random::Pick(edgeColors));
+    dissolveMat->SetColor("_EdgeColour2", Random::Pick(edgeColors));
+}
+
+void LoadingPanel::SwitchToHub() {
+    const Provider& provider = *Provider::Instance();
+    // PENDING: HubUI: mainMenu, miniMenu and statsPanel on; preStartScreen and playSelectorScreen off
+
+    // PENDING: HubMiniGamesManager: the play selector's three pre-start panels off and its child "MAIN" on
+    provider.hubUI->node->SetActive(true);
+
+    provider.gameUI->SetActive(false);
+    // PENDING: GameUI: losePanel and victoryPanel off
+    Common::DisableAllChildsInParent(*provider.miniGamesUI);
+
+    provider.hubScene->At("[MAIN]").SetActive(true);
+    provider.hubScene->At("[PRE_START]").SetActive(false);
+    provider.hubScene->node->SetActive(true);
+    provider.gameLevel->SetActive(false);
+    Common::DisableAllChildsInParent(*provider.miniGamesParent);
+
+    // PENDING: HubScene::SetHubAmbience()
+
+    // PENDING: HubUI::Initialize()
+
+    // PENDING: Rain::StopRain(), Snow::StopSnow() and GameLevel::endLevelPanelHeroAvatarObj off
+}
+
+void LoadingPanel::SwitchToLevel() {
+    Provider::Instance()->ShowLevelView();
+    // PENDING: GameLevel::InitializeLevel(*BD::Instance()->worlds.at(targetLevelIndex))
+}
+
+void LoadingPanel::SwitchToMiniGame() {
+    const Provider& provider = *Provider::Instance();
+    provider.hubUI->node->SetActive(false);
+    provider.hubScene->node->SetActive(false);
+    const auto name = std::ranges::find(kMiniGameNames, targetMiniGameName);
+    if (name == kMiniGameNames.end()) return;
+
+    Node& root = provider.miniGamesParent->Child(static_cast<int>(name - kMiniGameNames.begin()));
+    root.SetActive(true);
+    // PENDING: MiniGames: InitializeGame() and PlayEventMusic() of the engine on root
+}
+
+void LoadingPanel::CompleteTransitionEvent() {
+    if (_targetState != Destination::Hub) return;
+    // PENDING: HubLevelCompleteNotification::Show() when HubUI::showLevelCompleteNotification is raised
+}
+
+void LoadingPanel::OnCheck(Problems& problems) const {
+    if (edgeColors.empty()) problems.emplace_back("it needs an edge colour");
+}

@@ -1,0 +1,36 @@
+#include "state/numbers/NumberText.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+std::string NumberText(double value) {
+    if (value == 0) return "0";
+    const std::string text = fmt::format("{:.7G}", value);
+    // The library turns to exponents one decade earlier than our texts do.
+    constexpr int kDecimalsOfThatDecade = 11;
+    return text.ends_with("E-05") ? RoundedText(value, kDecimalsOfThatDecade) : text;
+}
+
+std::string FixedText(double value, int decimals) {
+    return fmt::format("{:.{}f}", value, decimals);
+}
+
+std::string RoundedText(double value, int decimals) {
+    std::string text = FixedText(value, decimals);
+    if (decimals == 0) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+std::string DurationText(double seconds) {
+    constexpr double kDay = 24 * 3600;
+    const int withinDay = static_cast<int>(std::fmod(std::max(seconds, 0.0), kDay));
+    return fmt::format("{}:{:02}:{:02}", withinDay / 3600, withinDay / 60 % 60, withinDay % 60);
+}
+
+std::string WithNextText(std::string_view current, std::string_view next) {
+    return fmt::format("{}<color=lime> ► {}</color>", current, next);
+}

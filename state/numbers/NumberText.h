@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The shortest plain form with at most 7 significant digits: "12", "0.25", "1.234568E+07".
+std::string NumberText(double value);
+
+/// Exactly so many decimals: "2.0".
+std::string FixedText(double value, int decimals);
+
+/// At most so many decimals: "2", "2.5", "2.57".
+std::string RoundedText(double value, int decimals);
+
+/// Hours within the day, minutes and seconds: "1:05:09".
+std::string DurationText(double seconds);
+
+/// A value and, in green after an arrow, what it becomes: "10 ► 15".
+std::string WithNextText(std::string_view current, std::string_view next);
