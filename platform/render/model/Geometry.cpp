@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kSmallestShadowCaster = 0.3f;
+constexpr float kSmallestShadowCaster = 0.45f;
 constexpr int kTriesToFindRoom = 40;
 
 template <class T>
