@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/Strings.h"
 #include "tools/playtest/Audit.h"
 #include "tools/playtest/Controls.h"
 #include "tools/playtest/Inspect.h"
@@ -40,6 +41,12 @@ Vec2 Point(Text text) {
     return Vec2(x, y);
 }
 
+void Pick(Playtest& game, Text rest) {
+    const auto index = ParseNumber<size_t>(rest.substr(0, rest.find(' ')));
+    if (!index) throw PlaytestError("expected a position in the list of controls");
+    PressControlAt(game, *index);
+}
+
 void Drag(Playtest& game, Text rest) {
     const auto [x, y, toX, toY] = Numbers<4>(rest, "X Y X Y");
     game.Drag(Vec2(x, y), Vec2(toX, toY));
@@ -55,6 +62,7 @@ const std::map<std::string, Action> kActions = {
     {"suspend", [](Playtest& game, Text rest) { game.Suspend(Seconds(rest)); }},
     {"restart", [](Playtest& game, Text rest) { game.Restart(rest.empty() ? 0 : Seconds(rest)); }},
     {"press", PressControl},
+    {"pick", Pick},
     {"tap", [](Playtest& game, Text rest) { game.Tap(Point(rest)); }},
     {"down", [](Playtest& game, Text rest) { game.Down(Point(rest)); }},
     {"move", [](Playtest& game, Text rest) { game.Move(Point(rest)); }},

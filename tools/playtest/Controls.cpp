@@ -71,16 +71,19 @@ std::vector<Control> FindControls(const std::string& wanted) {
     });
 }
 
-/// In pixels from the top left.
-Vec2 ToToolPoint(Vec2 point) {
-    const Vec2 pixels = Canvas::ToPixels(point);
-    return {pixels.x, Screen::Size().y - pixels.y};
+std::vector<Control> AllControls() {
+    return FindControls([](const Node&, const auto&) { return true; });
 }
 
-Json ToToolRect(const Box2& bounds) {
-    const glm::ivec2 corner = glm::round(ToToolPoint({bounds.min.x, bounds.max.y}));
-    const glm::ivec2 size = glm::round(bounds.Size() * Screen::PixelsPerUnit());
-    return {corner.x, corner.y, size.x, size.y};
+void ScrollToAndTap(Playtest& game, const Control& control) {
+    std::optional<Vec2> point = control.touchPoint;
+    if (!point) {
+        for (ScrollList* list : ScreenSurvey::ListsAround(*control.node)) list->CentreOn(*control.node);
+        const auto scrolled = FindControls([&](const Node& node, const auto&) { return &node == control.node; });
+        if (!scrolled.empty()) point = scrolled.front().touchPoint;
+    }
+    if (!point) throw PlaytestError(fmt::format("\"{}\" stays covered", control.node->Path()));
+    game.Tap(ToToolPoint(*point));
 }
 
 }  // namespace
@@ -99,7 +102,7 @@ std::optional<std::vector<std::string>> CallsOfControl(const Node& node) {
 
 Json ListControls() {
     Json list = Json::array();
-    for (const Control& control : FindControls([](const Node&, const auto&) { return true; })) {
+    for (const Control& control : AllControls()) {
         list.push_back(
             {{"path", control.node->Path()}, {"rect", ToToolRect(control.bounds)}, {"calls", control.calls}});
     }
@@ -111,13 +114,13 @@ bool CanReachControl(const std::string& wanted) {
 }
 
 void PressControl(Playtest& game, const std::string& wanted) {
-    std::vector<Control> found = FindControls(wanted);
+    const std::vector<Control> found = FindControls(wanted);
     if (found.empty()) throw PlaytestError(fmt::format("no control within reach for \"{}\"", wanted));
-    if (!found.front().touchPoint) {
-        const Node& target = *found.front().node;
-        for (ScrollList* list : ScreenSurvey::ListsAround(target)) list->CentreOn(target);
-        found = FindControls([&](const Node& node, const auto&) { return &node == &target; });
-    }
-    if (found.empty() || !found.front().touchPoint) throw PlaytestError(fmt::format("\"{}\" stays covered", wanted));
-    game.Tap(ToToolPoint(*found.front().touchPoint));
+    ScrollToAndTap(game, found.front());
+}
+
+void PressControlAt(Playtest& game, size_t index) {
+    const std::vector<Control> controls = AllControls();
+    if (index >= controls.size()) throw PlaytestError(fmt::format("there are {} controls", controls.size()));
+    ScrollToAndTap(game, controls[index]);
 }

@@ -19,3 +19,5 @@ Json ListControls();
 bool CanReachControl(const std::string& wanted);
 /// Scrolls to the first such control and taps it.
 void PressControl(Playtest& game, const std::string& wanted);
+/// The same by position in ListControls, which tells apart controls that share a path.
+void PressControlAt(Playtest& game, size_t index);

@@ -3,7 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/render/Camera.h"
 #include "platform/scene/Call.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Rect.h"
 #include "tools/playtest/Playtest.h"
 
 namespace {
@@ -23,6 +27,18 @@ Addressed SplitAddress(Scene& scene, std::string_view expression) {
 
 Json ToJson(const Data& data) {
     return Json::parse(data.ToJson());
+}
+
+/// An object of the world is a point, seen through the main camera.
+Json PlaceOnScreen(const Node& node) {
+    if (const Canvas* canvas = node.GetInParents<Canvas>(); canvas && !canvas->world) {
+        Rect::UpdateLayout();
+        return ToToolRect(Placement::BoundsOf(Rect::BoxOf(node), node.WorldMatrix()));
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vec2 point = Canvas::FromPixels(camera->WorldToScreenPoint(node.Position()));
+    return ToToolRect({point, point});
 }
 
 }  // namespace
@@ -61,11 +77,23 @@ Json CallMethod(Scene& scene, const std::string& expression) {
     return ToJson(Call(Data(node ? ". > " + rest : rest)).Invoke(node ? *node : scene.Root()));
 }
 
+Vec2 ToToolPoint(Vec2 point) {
+    const Vec2 pixels = Canvas::ToPixels(point);
+    return {pixels.x, Screen::Size().y - pixels.y};
+}
+
+Json ToToolRect(const Box2& bounds) {
+    const glm::ivec2 corner = glm::round(ToToolPoint({bounds.min.x, bounds.max.y}));
+    const glm::ivec2 size = glm::round(bounds.Size() * Screen::PixelsPerUnit());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
 Json DescribeNode(const Node& node) {
     Json description = {{"path", node.Path()},
                         {"active", node.IsActive()},
                         {"activeSelf", node.IsActiveSelf()},
                         {"tag", node.tag},
+{"rect", PlaceOnScreen(node)},
                         {"position", ToJson(Encode(node.Position()))},
                         {"rotation", ToJson(Encode(node.Rotation()))},
                         {"scale", ToJson(Encode(node.LocalScale()))},

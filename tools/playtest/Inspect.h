@@ -18,6 +18,10 @@ Json ReadField(Scene& scene, const std::string& expression);
 /// "Class.Method(arguments)", likewise. Returns what the method does.
 Json CallMethod(Scene& scene, const std::string& expression);
 
+/// From the world of the screen canvases to pixels from the top left; a rectangle is [x, y, w, h].
+Vec2 ToToolPoint(Vec2 point);
+Json ToToolRect(const Box2& bounds);
+
 Json DescribeNode(const Node& node);
 
 /// The contents of a file on the disk, or else the data file of that name.

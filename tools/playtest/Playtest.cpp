@@ -9,6 +9,8 @@
 #include "platform/device/GameLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Rect.h"
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Controls.h"
 #include "tools/playtest/Inspect.h"
@@ -25,6 +27,11 @@ Key KeyNamed(const std::string& name) {
 
 Vec2 FromBottom(Vec2 point) {
     return {point.x, Screen::Size().y - point.y};
+}
+
+/// A window's file has no canvas of its own, and alone it would not show.
+void GiveCanvasIfLacking(Node& root) {
+    if (root.Get<Rect>() && !root.Get<Canvas>()) root.Add<Canvas>();
 }
 
 }  // namespace
@@ -56,6 +63,7 @@ void Playtest::Start() {
     Screen::Resize(options.size.x, options.size.y);
     _session =
         std::make_unique<Session>(options, options.scene.empty() ? GameLoop::kRootScene : SceneSource(options.scene));
+    GiveCanvasIfLacking(GetScene().Root());
 }
 
 void Playtest::Close() {
@@ -224,6 +232,7 @@ const Renderer& Playtest::Draw() {
 }
 
 void Playtest::Shot(const std::string& file) {
+    if (Time::CurrentFrame().number == 0) Step();
     const std::string png = Draw().ReadPixels().ToPng();
     if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) throw PlaytestError("cannot write " + file);
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Process.h"
+#include "tools/playtest/runs/Run.h"
 
 namespace Probe {
 
@@ -15,7 +16,9 @@ public:
 
     void Remember(int value) { Prefs().SetInt("value", value); }
 
-    DESCRIBE(Witness, FIELDS(numbers, away, played, touched, backs), METHODS(Remember))
+    void Complain() { Log::Error("that hurt"); }
+
+    DESCRIBE(Witness, FIELDS(numbers, away, played, touched, backs), METHODS(Remember, Complain))
 
 private:
     void OnFrame(const Frame& frame) override {
@@ -83,6 +86,21 @@ TEST_F(PlaytestTest, TheProgramAnswersEachLineAndGoesOnAfterAMistake) {
 {"ok": true, "value": null}
 {"ok": true, "value": []}
 )");
+}
+
+TEST_F(PlaytestTest, TheMonkeyFindsAnErrorBehindOneOfManyLikeButtons) {
+    ExpectError("that hurt");
+    Close();
+    WriteFile("scene.yaml", R"(
+        use: ui/screen
+        "Probe::Witness": {}
+        children:
+          - {name: Same, use: ui/button, with: {click: "Probe::Witness.Remember(1)"}}
+          - {name: Same, use: ui/button, at: [0, 200], with: {click: "Probe::Witness.Complain"}})");
+    const Json report = RunMonkey({.options = options, .actions = 60});
+    ASSERT_EQ(report["problems"].size(), 1u) << report;
+    EXPECT_THAT(report["problems"][0].get<std::string>(), HasSubstr("(pick 1 Same): that hurt"));
+    EXPECT_EQ(RunMonkey({.options = options, .actions = 60}), report);
 }
 
 TEST_F(PlaytestTest, TheDataCheckFailsWithTheFileAndLine) {

@@ -25,7 +25,11 @@ public:
         for (; _done < actions; ++_done) {
             ShowProgress(fmt::format("{} of {}", _done + 1, actions));
             const std::string command = _game.HasQuit() ? "restart" : Choose();
-            _game.Execute(command);
+            try {
+                _game.Execute(command);
+            } catch (const PlaytestError& error) {
+                Report(error.what(), command);
+            }
             for (const std::string& error : _game.TakeErrors()) Report(error, command);
             for (const std::string& broken : BrokenInvariants(_game)) Report(broken, command);
             _game.TakeLog();
@@ -59,7 +63,8 @@ private:
     std::string TapAControl() {
         const Json controls = _game.Execute("controls");
         if (controls.empty()) return "wait 1";
-        return "press " + Pick(controls).at("path").get<std::string>();
+        const size_t index = Below(controls.size());
+        return fmt::format("pick {} {}", index, controls[index].at("path").get<std::string>());
     }
 
     std::string Anywhere() {
