@@ -93,7 +93,7 @@ Json DescribeNode(const Node& node) {
                         {"active", node.IsActive()},
                         {"activeSelf", node.IsActiveSelf()},
                         {"tag", node.tag},
-{"rect", PlaceOnScreen(node)},
+                        {"rect", PlaceOnScreen(node)},
                         {"position", ToJson(Encode(node.Position()))},
                         {"rotation", ToJson(Encode(node.Rotation()))},
                         {"scale", ToJson(Encode(node.LocalScale()))},

@@ -95,7 +95,7 @@ TEST_F(PlaytestTest, TheMonkeyFindsAnErrorBehindOneOfManyLikeButtons) {
         use: ui/screen
         "Probe::Witness": {}
         children:
-          - {name: Same, use: ui/button, with: {click: "Probe::Witness.Remember(1)"}}
+          - {name: Same, use: ui/button, with: {click: Node.SetActive(true)}}
           - {name: Same, use: ui/button, at: [0, 200], with: {click: "Probe::Witness.Complain"}})");
     const Json report = RunMonkey({.options = options, .actions = 60});
     ASSERT_EQ(report["problems"].size(), 1u) << report;
