@@ -1,8 +1,16 @@
 #include "services/widgets/Switcher.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/widgets/Button.h"
+
 namespace VORN {
 
 REGISTER(Switcher)
+
+void Switcher::OnPointerClick(const PointerEvent&) {
+    Button::PlayClick(switchSound);
+    Switch();
+}
 
 void Switcher::Set(bool on, bool invokeEvent) {
     node->Child(0).SetActive(!on);

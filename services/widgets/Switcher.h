@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/data/Asset.h"
 #include "platform/scene/Event.h"
 #include "platform/ui/pointer/PointerHandler.h"
+
+class AudioClip;
 
 namespace VORN {
 
@@ -9,6 +12,7 @@ namespace VORN {
 class Switcher : public Component, public PointerHandler {
 public:
     bool isOn = true;
+    Asset<AudioClip> switchSound;
     /// Sends the new state.
     Event OnSwitch;
 
@@ -18,9 +22,9 @@ public:
     /// Shows a stored setting, with no event.
     void Show(bool on) { Set(on, false); }
 
-    void OnPointerClick(const PointerEvent&) override { Switch(); }
+    void OnPointerClick(const PointerEvent&) override;
 
-    DESCRIBE(Switcher, FIELDS(isOn, OnSwitch), METHODS(Switch, SetOn, SetOff))
+    DESCRIBE(Switcher, FIELDS(isOn, switchSound, OnSwitch), METHODS(Switch, SetOn, SetOff))
 
 private:
     void OnWake() override { Show(isOn); }

@@ -17,8 +17,12 @@ AudioSource& ClickSource() {
 
 }  // namespace
 
+void Button::PlayClick(const Asset<AudioClip>& clip) {
+    if (clip) ClickSource().PlayOneShot(clip);
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
-    if (sound) ClickSource().PlayOneShot(sound);
+    PlayClick(sound);
     onClick.Invoke();
 }
 

@@ -15,6 +15,9 @@ public:
     /// For a button whose calls make no sound of their own.
     Asset<AudioClip> sound;
 
+    /// For other controls that click. No clip is no sound.
+    static void PlayClick(const Asset<AudioClip>& clip);
+
     void SetInteractable(bool value) { interactable = value; }
 
     void OnPointerEnter(const PointerEvent&) override { _under = true; }
