@@ -4,6 +4,7 @@
 #include "platform/device/NotificationService.h"
 #include "platform/ui/text/Unicode.h"
 #include "services/notifications/MobileNotificationsBD.h"
+#include "state/shared/Settings.h"
 
 namespace VORN::MobileNotifications {
 
@@ -27,7 +28,7 @@ void NotificationsEngine::InitializeMobileNotifications() {
 
 void NotificationsEngine::ApplySetting() {
     ClearAllNotifications();
-    if (Prefs().GetInt("SYSTEM_NOTIFICATIONS", 1) == 0) return;
+    if (!Settings::IsOn(Setting::Notifications)) return;
 
     for (const MobileNotificationChannel& channel : bd->channels) CreateNotificationChannel(channel.channelName);
     for (const MobileNotification& reminder : bd->notifications) {

@@ -44,8 +44,8 @@ protected:
 
     /// The first advertisements have loaded after some six seconds.
     void StartService(double wait = 7) {
-        Call("CollectAnalytics.Initialize");
-        Call("AdsManager.Initialize");
+        Invoke("CollectAnalytics.Initialize");
+        Invoke("AdsManager.Initialize");
         Wait(wait);
     }
     void Ask() { Press("AdTestOffer.Ask"); }
@@ -79,7 +79,7 @@ TEST_F(AdsTest, AnAdClosedEarlyPaysNothingEvenWhenAnInterstitialFollows) {
     StartService();
     Ask();
     CloseAfter(4.5);
-    Call("AdsManager.ShowInterstitial(false)");
+    Invoke("AdsManager.ShowInterstitial(false)");
     CloseAfter(6);
     EXPECT_EQ(Paid(), 0);
 }
@@ -125,7 +125,7 @@ TEST_F(AdsTest, BeforeTheServiceIsReadyRequestsCanBeLeftAndInterstitialsAreSkipp
         Ask();
         WaitAndPress("AdsManager.HideLoadAdUI");
     }
-    Call("AdsManager.ShowInterstitial(false)");
+    Invoke("AdsManager.ShowInterstitial(false)");
     EXPECT_TRUE(CanPress("AdTestOffer.Ask"));
     EXPECT_EQ(Paid(), 0);
 }
@@ -162,10 +162,10 @@ TEST_F(AdsTest, OnlyDisclosedPricesAreReported) {
     StartService();
     Ask();
     CloseAfter(0);
-    Call("AdStandIn.SetPrice(2.5)");
+    Invoke("AdStandIn.SetPrice(2.5)");
     Ask();
     CloseAfter(0);
-    Call("AdsManager.LoadBanner");
+    Invoke("AdsManager.LoadBanner");
     Wait(1);
     EXPECT_EQ(Get("AdsManager.rewardedRevenueTotal"), 0);
     EXPECT_EQ(Get("AdsManager.interstitialRevenueTotal"), 0.0025);
@@ -182,14 +182,14 @@ TEST_F(AdsTest, OnlyDisclosedPricesAreReported) {
 
 TEST_F(AdsTest, ScreensMakeRoomForTheBannerWhileItShows) {
     StartService(1);
-    Call("AdsManager.LoadBanner");
+    Invoke("AdsManager.LoadBanner");
     Wait(1);
     EXPECT_GT(NodeAt("Shop/Button").Position().y, 0);
-    Call("AdsManager.HideBanner");
+    Invoke("AdsManager.HideBanner");
     Step();
     EXPECT_EQ(NodeAt("Shop/Button").Position().y, 0);
 
-    Call("AdsManager.ShowBanner");
+    Invoke("AdsManager.ShowBanner");
     Restart();
     EXPECT_EQ(Screen::BottomInset(), 0);
 }

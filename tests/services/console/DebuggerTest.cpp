@@ -17,7 +17,7 @@ protected:
 
     void StartConsole() {
         Start();
-        Call(kEngine + "StartDebugger");
+        Invoke(kEngine + "StartDebugger");
         Step();
     }
     void Open() { Press(kEngine + "OnExtraOpenButtonClick"); }
