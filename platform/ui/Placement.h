@@ -16,7 +16,7 @@ struct Placement {
     std::optional<Box2> clip;
     /// On a control that cannot be used: draw without colour.
     bool greyed = false;
-    /// How far a pressed button has lowered its children. It is part of `matrix`.
+    /// How far a pressed button has lowered it. It is part of `matrix`.
     float sunk = 0;
     bool takesPointer = true;
     bool interactable = true;

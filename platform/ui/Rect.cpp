@@ -48,8 +48,8 @@ Box2 Rect::BoxOf(const Node& node) {
     return nearest ? nearest->_box : Canvas::ScreenBox();
 }
 
-Box2 Rect::Bounds() const {
-    return Placement::BoundsOf(_box, node->WorldMatrix());
+Box2 Rect::BoundsOf(const Node& node) {
+    return Placement::BoundsOf(BoxOf(node), node.WorldMatrix());
 }
 
 bool Rect::FitsContent() const {

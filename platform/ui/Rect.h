@@ -40,7 +40,8 @@ public:
     Vec2 Size() const { return _box.Size(); }
     static Box2 BoxOf(const Node& node);
     /// The upright rectangle round it in the world.
-    Box2 Bounds() const;
+    static Box2 BoundsOf(const Node& node);
+    Box2 Bounds() const { return BoundsOf(*node); }
 
     // For layouts.
     bool FitsContent() const;

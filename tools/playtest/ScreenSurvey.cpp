@@ -23,14 +23,10 @@ std::optional<Vec2> FindPoint(const Box2& box, Predicate isFree) {
     return std::nullopt;
 }
 
-Box2 BoundsOf(const Node& node) {
-    return Placement::BoundsOf(Rect::BoxOf(node), node.WorldMatrix());
-}
-
 /// How far a point of the content moves when the list brings it as near to its middle as it can.
 Vec2 ShiftToCentre(const ScrollList& list, Vec2 point) {
     const Vec2 forward = list.horizontal ? Vec2(-1, 0) : Vec2(0, 1);
-    const float wanted = glm::dot(BoundsOf(*list.node).Centre() - point, forward);
+    const float wanted = glm::dot(Rect::BoundsOf(*list.node).Centre() - point, forward);
     return forward * (std::clamp(list.Offset() + wanted, 0.f, list.MaxOffset()) - list.Offset());
 }
 
@@ -64,7 +60,7 @@ bool ScreenSurvey::IsReachableByScrolling(const Item& item) const {
     for (const ScrollList* list : lists) shift += ShiftToCentre(*list, bounds.Centre() + shift);
 
     const Node& outermost = *lists.back()->node;
-    const Box2 view = BoundsOf(outermost).Intersection(Canvas::ScreenBox());
+    const Box2 view = Rect::BoundsOf(outermost).Intersection(Canvas::ScreenBox());
     const auto isFree = [&](Vec2 point) {
         return std::ranges::none_of(Above(item), [&](const Item& over) {
             if (!over.covers) return false;

@@ -29,6 +29,8 @@ void Button::OnPointerClick(const PointerEvent&) {
 void Button::Apply(Placement& placement) const {
     placement.greyed |= !interactable;
     if (!_pressed || !_under) return;
-    placement.box.max.y -= sink;
+    // Everything goes down but the bottom edge.
+    placement.matrix[3].y -= sink;
+    placement.box.min.y += sink;
     placement.sunk += sink;
 }
