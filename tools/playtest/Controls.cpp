@@ -1,8 +1,8 @@
 #include "tools/playtest/Controls.h"
 
 #include "platform/physics/Picking.h"
-#include "platform/scene/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Rect.h"
