@@ -1,7 +1,5 @@
 #include "platform/ui/widgets/ScrollList.h"
 
-#include "platform/ui/Rect.h"
-
 REGISTER(ScrollList)
 
 namespace {

@@ -2,9 +2,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/pointer/PointerHandler.h"
-
-class Rect;
 
 /// Shows as much of a long child as fits, and moves it by drag, with inertia, and by the wheel. How far it is scrolled
 /// is the child's local position, which code may also set itself.

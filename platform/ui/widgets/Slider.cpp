@@ -1,7 +1,5 @@
 #include "platform/ui/widgets/Slider.h"
 
-#include "platform/ui/Rect.h"
-
 REGISTER(Slider)
 
 void Slider::SetValue(float newValue) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/scene/Event.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/pointer/PointerHandler.h"
-
-class Rect;
 
 /// Shows a value by how far a child reaches across it. It is a mere bar unless it is made interactable.
 class Slider : public Component, public DragHandler {

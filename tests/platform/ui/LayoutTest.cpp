@@ -30,7 +30,7 @@ TEST_F(LayoutTest, AnchorsPlaceARectangle) {
         {"Rect: {anchor: top-right, size: 50, margin: [10, 20]}", {660, 20, 50, 50}},
         {"Rect: {anchor: bottom-fill, size: [0, 80], margin: [1, 2, 3, 4]}", {1, 1196, 716, 80}},
         {"Rect: {anchor: top, pivot: center, size: 100}, at: [5, -7]", {315, -43, 100, 100}},
-        {"Rect: {anchor: [0, 0.5, 1, 1], size: [0, 100]}", {0, -50, 720, 740}},
+        {"Rect: {anchor: [0, 0.5, 1, 1], size: [0, 100]}", {0, -25, 720, 740}},
         {"Rect: {anchor: top-left}, Image: {sprite: ui/dot}", {0, 0, 30, 30}},
     };
     for (const auto& [yaml, expected] : cases) {

@@ -17,7 +17,7 @@ TEST_F(PointerTest, TopmostTakesTheTap) {
         return Notes();
     };
     EXPECT_EQ(tap(), "top");
-    Call("Group/Top > Button.SetInteractable(false)");
+    Execute("call Group/Top > Button.SetInteractable(false)");
     EXPECT_EQ(tap(), "");
     NodeAt("Group").SetActive(false);
     EXPECT_EQ(tap(), "low");

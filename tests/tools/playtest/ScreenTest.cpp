@@ -38,6 +38,7 @@ TEST_F(ScreenTest, ObjectsOfTheWorldAreControlsUnlessCovered) {
     Show(R"(
       - {name: Lid, use: ui/button, active: false})");
     Node& world = GetScene().Prototype(Data::Parse(R"(
+        Canvas: {world: true}  # Keeps it out of the screen's canvas, which is the root here.
         children:
           - {at: [0, 0, -10], Camera: {}}
           - {name: Target, SphereCollider: {}, PointerEvents: {onDown: Journal.Note(hit)}})"));
