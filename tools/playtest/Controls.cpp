@@ -1,11 +1,9 @@
 #include "tools/playtest/Controls.h"
 
 #include "platform/physics/Picking.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "platform/ui/widgets/ScrollList.h"
 #include "tools/playtest/Inspect.h"
@@ -100,18 +98,6 @@ std::optional<std::vector<std::string>> CallsOfControl(const Node& node) {
         std::ranges::copy(handler->Calls(), std::back_inserter(*calls));
     }
     return calls;
-}
-
-Json PlaceOnScreen(const Node& node) {
-    const Canvas* canvas = node.GetInParents<Canvas>();
-    if (canvas && !canvas->world) {
-        Rect::UpdateLayout();
-        return ToToolRect(Rect::BoundsOf(node));
-    }
-    const Camera* camera = Camera::Main();
-    if (!camera) return nullptr;
-    const Vec2 point = Canvas::FromPixels(camera->WorldToScreenPoint(node.Position()));
-    return ToToolRect({point, point});
 }
 
 Json ListControls() {

@@ -12,9 +12,6 @@ class Playtest;
 /// What using the node calls; nothing when it is no control, or one that is disabled.
 std::optional<std::vector<std::string>> CallsOfControl(const Node& node);
 
-/// [x, y, w, h] in pixels from the top left. An object of the world is a point, as the main camera sees it.
-Json PlaceOnScreen(const Node& node);
-
 /// What a finger can reach now, scrolling allowed: [{"path", "rect", "calls"}].
 Json ListControls();
 

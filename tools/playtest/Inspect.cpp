@@ -33,7 +33,7 @@ Json ToJson(const Data& data) {
 Json PlaceOnScreen(const Node& node) {
     if (const Canvas* canvas = node.GetInParents<Canvas>(); canvas && !canvas->world) {
         Rect::UpdateLayout();
-        return ToToolRect(Placement::BoundsOf(Rect::BoxOf(node), node.WorldMatrix()));
+        return ToToolRect(Rect::BoundsOf(node));
     }
     const Camera* camera = Camera::Main();
     if (!camera) return nullptr;
