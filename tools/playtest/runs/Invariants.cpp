@@ -11,6 +11,9 @@ struct Invariant {
 
 const Invariant kInvariants[] = {
     {"gold is below zero", [](Playtest& game) { return game.Get("Bag.gold") >= 0; }},
+    {"gems are below zero", [](Playtest& game) { return game.Get("Bag.gem") >= 0; }},
+    {"the game could not read its own save file",
+     [](Playtest& game) { return !game.GetDevice().files.Exists("m.assets.damaged-1"); }},
 };
 
 }  // namespace
