@@ -3,16 +3,28 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Single.h"
+#include "platform/data/Asset.h"
 #include "services/application/StoreConfig.h"
 
-/// The application's store entries and addresses.
-class ApplicationCommonData : public Component, public Single<ApplicationCommonData> {
+class Sprite;
+
+namespace VORN::Debugger {
+class DebuggerEngine;
+}
+namespace VORN::MobileNotifications {
+class MobileNotificationsBD;
+}
+
+/// The application's store entries and addresses. The static functions read the one that Common refers to.
+class ApplicationCommonData : public Component {
 public:
+    Asset<Sprite> appIcon;
     StoreConfig storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore, storeRuStore,
         storeHuaweiAppGallery, storeXiaomiGetApps, storeSamsungGalaxyStore, storeOneStore, storeAmazonAppStore;
     std::string privacyPolicyUrl;
     std::string gameDataUrl;
+    Handle<VORN::MobileNotifications::MobileNotificationsBD> mobileNotificationsBD;
+    Handle<VORN::Debugger::DebuggerEngine> vornDebugger;
 
     static const StoreConfig& CurrentStoreConfig();
     static std::string GetCurrentStoreName() { return CurrentStoreConfig().storeName; }
@@ -22,7 +34,7 @@ public:
     static std::string GetGameDataURL();
 
     DESCRIBE(ApplicationCommonData,
-             FIELDS(storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore,
+             FIELDS(appIcon, storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore,
                     storeRuStore, storeHuaweiAppGallery, storeXiaomiGetApps, storeSamsungGalaxyStore, storeOneStore,
-                    storeAmazonAppStore, privacyPolicyUrl, gameDataUrl))
+                    storeAmazonAppStore, privacyPolicyUrl, gameDataUrl, mobileNotificationsBD, vornDebugger))
 };
