@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/scene/Component.h"
 #include "platform/data/Asset.h"
+#include "platform/scene/Component.h"
 #include "services/application/StoreConfig.h"
 
 class Sprite;
