@@ -1,3 +1,161 @@
 #include "hub/HubUI.h"
 
+#include "hub/HubCamera.h"
+#include "hub/HubPanel.h"
+#include "hub/HubScene.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/widgets/Button.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/CollectAnalytics.h"
+#include "state/boot/LoadingPanel.h"
+#include "state/database/BD.h"
+#include "state/items/Bag.h"
+#include "state/player/GameStatistics.h"
+#include "state/player/Provider.h"
+
 REGISTER(HubUI)
+
+namespace {
+
+constexpr int kAdsForPatronPerk = 200;
+constexpr int kFullPatronProgress = 250;
+constexpr int kDailyRewardDays = 25;
+constexpr int kAchievementsForResearch = 6;
+
+template <class Panel>
+void FindPanel(Handle<Panel>& panel, const Node& content, std::string_view name) {
+    panel = &content.At<Panel>(name);
+}
+
+void Unlock(Node& button, bool seenBefore) {
+    button.At("StopPanel").SetActive(false);
+    button.At("Icon").SetActive(true);
+    button.Require<Button>().interactable = true;
+    button.At("UnlockIndicator").SetActive(!seenBefore);
+}
+
+}  // namespace
+
+void HubUI::OnWake() {
+    provider = Provider::Instance();
+    bd = BD::Instance();
+
+    // PENDING: FindPanel(guardsPanel, *panelsContent, "GUARDS");
+
+    // PENDING: FindPanel(upgradesPanel, *panelsContent, "UPGRADE");
+
+    // PENDING: FindPanel(equipPanel, *panelsContent, "EQUIPMENT");
+
+    // PENDING: FindPanel(researchPanel, *panelsContent, "RESEARCH");
+
+    // PENDING: FindPanel(cardsPanel, *panelsContent, "CARDS");
+
+    // PENDING: FindPanel(shopPanel, *panelsContent, "SHOP");
+
+    // PENDING: FindPanel(dailyPanel, *panelsContent, "DAILY");
+
+    // PENDING: FindPanel(minesPanel, *panelsContent, "MINES");
+
+    // PENDING: FindPanel(buffsPanel, *panelsContent, "BUFFS");
+
+    // PENDING: FindPanel(achievementsPanel, *panelsContent, "ACHIEVEMENTS");
+
+    // PENDING: FindPanel(settingsPanel, *panelsContent, "SETTINGS");
+
+    // PENDING: FindPanel(heroPanel, *panelsContent, "HERO");
+
+    // PENDING: FindPanel(customizePanel, *panelsContent, "CUSTOMIZE");
+
+    // PENDING: FindPanel(progressPanel, *panelsContent, "BATTLE_PASS");
+}
+
+void HubUI::Initialize() {
+    if (provider->totalWatchedAds >= kAdsForPatronPerk || !provider->showAds) {
+        bd->SetPerkProgress(PerkIndex::Patron, kFullPatronProgress);
+    }
+    UpdateStatsPanel();
+    UpdateHubIndicators();
+    if (showEndGameDialoguePanel) ShowEndGameDialogue();
+    AdsManager::Instance()->ReportBannerRevenue();
+}
+
+void HubUI::ShowEndGameDialogue() {
+    provider->hubScene->At("PLAYER_FOR_END_GAME_AVATAR").SetActive(true);
+    endGameDialoguePanel->SetActive(true);
+    Prefs().SetInt(kEndGameDialogueKey, 1);
+    CollectAnalytics::Instance()->LogEvent("end_game", false, CollectAnalytics::CollectType::Once);
+    showEndGameDialoguePanel = false;
+}
+
+void HubUI::UpdateStatsPanel() {
+    const Bag& bag = *Bag::Instance();
+    goldText->SetText(std::to_string(bag.gold));
+    gemText->SetText(std::to_string(bag.gem));
+    leadershipText->SetText(std::to_string(provider->leadership));
+}
+
+void HubUI::UpdateHubIndicators() {
+    UpdateDots();
+    UnlockButtons();
+}
+
+void HubUI::UpdateDots() {
+    miniMenu->At("ButtonDaily/Indicator")
+        .SetActive(!provider->dailyRewardGet && provider->dailyRewardNumber < kDailyRewardDays);
+
+    // PENDING: miniMenu->At("ButtonMine/Indicator").SetActive(minesPanel->ShowAvailableIndicator());
+
+    // PENDING: miniMenu->At("ButtonBuffs/Indicator").SetActive(buffsPanel->ShowAvailableIndicator());
+
+    // PENDING: miniMenu->At("ButtonAchievements/Indicator").SetActive(achievementsPanel->ShowAvailableIndicator());
+
+    // PENDING: mainMenu->At("BUTTONS/ButtonEquipment/Indicator").SetActive(equipPanel->ShowAvailableActionIndicator());
+
+    // PENDING: mainMenu->At("BUTTONS/ButtonEquipment/IndicatorNew").SetActive(equipPanel->ShowNewItemsIndicator());
+
+    // PENDING: mainMenu->At("BUTTONS/ButtonShop/Indicator").SetActive(shopPanel->ShowMenuIndicator());
+
+    // PENDING: mainMenu->At("ButtonHero/Indicator").SetActive(heroPanel->ShowPerksIndicator());
+
+    // PENDING: mainMenu->At("ButtonBattlePass/Indicator").SetActive(progressPanel->ShowHubIndicator());
+}
+
+void HubUI::UnlockButtons() {
+    if (bd->worlds.at(WorldIndex::SecondCampaign)->isCompleted) {
+        Unlock(mainMenu->At("BUTTONS/ButtonCards"), provider->hubCardsUnlockIndicatorShowed);
+    }
+    if (GameStatistics::Instance()->GetTotalAchievementsComplete() >= kAchievementsForResearch) {
+        Unlock(mainMenu->At("BUTTONS/ButtonResearch"), provider->hubResearchesUnlockIndicatorShowed);
+    }
+}
+
+void HubUI::SetMenusActive(bool active) {
+    mainMenu->SetActive(active);
+    miniMenu->SetActive(active);
+    statsPanel->SetActive(active);
+}
+
+void HubUI::ShowPanel(const std::string& panel) {
+    for (Node* child : panelsContent->Children()) {
+        if (auto* other = child->Get<HubPanel>()) other->HidePanel();
+    }
+    // PENDING: HubUI: At<HubPanel>(panel) once every panel has landed
+    if (auto* target = panelsContent->At(panel).Get<HubPanel>()) target->ShowPanel();
+}
+
+void HubUI::ClickButtonPlay() {
+    // PENDING: PlaySelector::ShowScreen(), PreStartScreen::ShowScreen()
+}
+
+void HubUI::OpenDiscordUrl() {
+    Device::Current().host.OpenUrl(communityUrl);
+}
+
+void HubUI::ShowQuitTheGamePanel() {
+    if (std::ranges::none_of(panelsContent->Children(), &Node::IsActiveSelf)) quitGamePanel->SetActive(true);
+}
+
+void HubUI::ConfirmQuitTheGame() {
+    Device::Current().Quit();
+}

@@ -99,15 +99,13 @@ void LoadingPanel::SwitchToHub() {
     // PENDING: GameUI: losePanel and victoryPanel off
     Common::DisableAllChildsInParent(*provider.miniGamesUI);
 
-    provider.hubScene->At("[MAIN]").SetActive(true);
-    provider.hubScene->At("[PRE_START]").SetActive(false);
+    provider.hubScene->ShowMap(false);
     provider.hubScene->node->SetActive(true);
     provider.gameLevel->SetActive(false);
     Common::DisableAllChildsInParent(*provider.miniGamesParent);
 
-    // PENDING: HubScene::SetHubAmbience()
-
-    // PENDING: HubUI::Initialize()
+    provider.hubScene->SetHubAmbience();
+    provider.hubUI->Initialize();
 
     // PENDING: Rain::StopRain(), Snow::StopSnow() and GameLevel::endLevelPanelHeroAvatarObj off
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hub/HubUI.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
@@ -161,7 +162,7 @@ void StartScene::LoadingComplete() {
 }
 
 void StartScene::OpenHub() {
-    // PENDING: HubUI::Initialize()
+    HubUI::Instance()->Initialize();
     const bool bannerIsDue = BD::Instance()->worlds.at(WorldIndex::SecondCampaign)->isCompleted;
     if (Provider::Instance()->showAds && bannerIsDue) adsManager->LoadBanner();
 }

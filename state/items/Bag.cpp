@@ -1,5 +1,6 @@
 #include "state/items/Bag.h"
 
+#include "hub/HubUI.h"
 #include "state/database/BD.h"
 #include "state/player/Provider.h"
 
@@ -55,7 +56,7 @@ GameItem& Bag::AddRandomEquipItemOfGrade(int grade) {
 }
 
 void Bag::RedrawCounters() {
-    // PENDING: HubUI::UpdateStatsPanel() when Provider::hubUI is active
+    if (HubUI* hub = HubUI::InstanceIfAny(); hub && hub->node->IsActiveSelf()) hub->UpdateStatsPanel();
 
     // PENDING: GameUI::UpdateCurrency() when Provider::IsLevelShown()
 }

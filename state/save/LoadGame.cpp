@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/GuardModel.h"
 #include "platform/device/Device.h"
 #include "state/database/BD.h"
 #include "state/player/Provider.h"
@@ -36,7 +37,12 @@ void MatchRecordsToSlots() {
 
 void ApplyLooks() {
     Common::Instance()->ApplyHeroFlag();
-    // PENDING: GuardModel::SetBodyColor(currBodyColorIndex) on the first child of model1 to model3 of BD::guards
+    for (const EscortGuard& guard : BD::Instance()->guards) {
+        for (const Template<>* model : {&guard.model1, &guard.model2, &guard.model3}) {
+            auto* figure = *model ? (*model)->GetInChildren<GuardModel>() : nullptr;
+            if (figure) figure->SetBodyColor(guard.currBodyColorIndex);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "hub/HubPanel.h"
+
+#include "hub/HubUI.h"
+#include "state/database/BD.h"
+#include "state/items/Bag.h"
+#include "state/player/Provider.h"
+
+REGISTER(HubPanel)
+
+namespace {
+
+void Apply(HubPanel::Action mainMenu, HubPanel::Action miniMenu, HubPanel::Action statsPanel) {
+    const HubUI& hub = *HubUI::Instance();
+    hub.mainMenu->SetActive(mainMenu == HubPanel::Action::Show);
+    hub.miniMenu->SetActive(miniMenu == HubPanel::Action::Show);
+    hub.statsPanel->SetActive(statsPanel == HubPanel::Action::Show);
+}
+
+}  // namespace
+
+void HubPanel::ShowPanel() {
+    provider = Provider::Instance();
+    bag = Bag::Instance();
+    bd = BD::Instance();
+    Apply(mainMenuActionAfterShow, miniMenuActionAfterShow, statsPanelActionAfterShow);
+}
+
+void HubPanel::HidePanel() {
+    Apply(mainMenuActionAfterHide, miniMenuActionAfterHide, statsPanelActionAfterHide);
+}

@@ -1,0 +1,3 @@
+#include "hub/HubSupermanPanel.h"
+
+REGISTER(HubSupermanPanel)
