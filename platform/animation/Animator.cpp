@@ -45,6 +45,9 @@ void Animator::OnCheck(Problems& problems) const {
         }
     }
     for (const auto& [name, clip] : unused) problems.push_back(fmt::format("the controller has no state '{}'", name));
+    for (const auto& [name, value] : parameters) {
+        if (!controller->FindParameter(name)) problems.push_back(fmt::format("the controller has no parameter '{}'", name));
+    }
 }
 
 void Animator::OnEnable() {
@@ -89,6 +92,9 @@ void Animator::Prepare() {
     _parameters.clear();
     for (const auto& parameter : controller->parameters) _parameters.push_back(parameter.initial);
     for (const auto& layer : controller->layers) _layers.push_back({&layer, layer.weight, layer.weight});
+    for (const auto& [name, value] : parameters) {
+        if (const auto index = controller->FindParameter(name)) _parameters[*index] = value;
+    }
 }
 
 float& Animator::Parameter(const std::string& name) {

@@ -12,6 +12,8 @@ public:
     Asset<AnimatorController> controller;
     /// This figure's own clips for some of the controller's states, by the state's name.
     std::map<std::string, Asset<AnimationClip>> clips;
+    /// Starting values in place of the controller's.
+    std::map<std::string, float> parameters;
 
     void SetFloat(const std::string& name, float value);
     void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
@@ -26,7 +28,7 @@ public:
 
     void OnCheck(Problems& problems) const override;
 
-    DESCRIBE(Animator, BASE(ClipPlayer), FIELDS(controller, clips),
+    DESCRIBE(Animator, BASE(ClipPlayer), FIELDS(controller, clips, parameters),
              METHODS(SetFloat, SetBool, SetTrigger, SetLayerWeight, StateName))
 
 private:
