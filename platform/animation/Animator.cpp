@@ -46,7 +46,8 @@ void Animator::OnCheck(Problems& problems) const {
     }
     for (const auto& [name, clip] : unused) problems.push_back(fmt::format("the controller has no state '{}'", name));
     for (const auto& [name, value] : parameters) {
-        if (!controller->FindParameter(name)) problems.push_back(fmt::format("the controller has no parameter '{}'", name));
+        if (!controller->FindParameter(name))
+            problems.push_back(fmt::format("the controller has no parameter '{}'", name));
     }
 }
 
