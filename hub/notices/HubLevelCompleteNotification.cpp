@@ -1,0 +1,76 @@
+#include "hub/notices/HubLevelCompleteNotification.h"
+
+#include "hub/HubUI.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/widgets/Slider.h"
+#include "services/analytics/CollectAnalytics.h"
+#include "state/database/BD.h"
+#include "state/items/Bag.h"
+#include "state/save/SaveGame.h"
+#include "state/shared/Common.h"
+
+REGISTER(HubLevelCompleteNotification)
+
+namespace {
+
+constexpr const char* kPendingWorldKey = "PENDING_REWARD_WORLD";
+constexpr const char* kPendingItemKey = "PENDING_REWARD_ITEM";
+
+}  // namespace
+
+void HubLevelCompleteNotification::Initialize(World& completedLevel) {
+    Prepare(completedLevel, BD::Instance()->RandomItem());
+    Prefs().SetString(kPendingWorldKey, completedLevel.ident);
+    Prefs().SetString(kPendingItemKey, _itemForReward->ident);
+    // The reward must be on the disk before the victory is.
+    Prefs().Flush();
+}
+
+void HubLevelCompleteNotification::RestorePending() {
+    const BD& bd = *BD::Instance();
+    const std::string ident = Prefs().GetString(kPendingWorldKey);
+    for (World* world : bd.worlds) {
+        // A victory that never reached the save file will be won, and rewarded, again.
+        if (world->ident != ident || !world->isCompleted) continue;
+        GameItem* item = bd.FindItem(Prefs().GetString(kPendingItemKey));
+        Prepare(*world, item ? *item : bd.RandomItem());
+    }
+}
+
+void HubLevelCompleteNotification::Prepare(World& world, GameItem& item) {
+    _completedLevel = &world;
+    _itemForReward = &item;
+    Common::DisableAllChildsInParent(*regionTransform);
+    regionTransform->Child(world.worldIndex).SetActive(true);
+    pathsSlider->SetValue(static_cast<float>(world.pathIndexInWorld + 1));
+
+    const CompleteReward& reward = world.completeReward;
+    goldElement->At<Label>("_count").SetText(fmt::format("x{}", reward.gold));
+    gemElement->At<Label>("_count").SetText(fmt::format("x{}", reward.gem));
+    itemElement->At<Image>("Icon").sprite = item.icon;
+    itemElement->color = Common::Instance()->gradeColors.at(reward.itemGradeLevel);
+    itemElement->At<Image>("Glow").color = itemElement->color;
+    HubUI::Instance()->showLevelCompleteNotification = true;
+}
+
+void HubLevelCompleteNotification::Show() {
+    node->SetActive(true);
+    CollectAnalytics::Instance()->LogEvent("show_level_complete_notification", true);
+}
+
+void HubLevelCompleteNotification::TakeReward() {
+    HubUI& hub = *HubUI::Instance();
+    if (!std::exchange(hub.showLevelCompleteNotification, false)) return;
+    const CompleteReward& reward = _completedLevel->completeReward;
+    Bag& bag = *Bag::Instance();
+    bag.AddGold(reward.gold);
+    bag.AddGem(reward.gem);
+    bag.AddGameItem(*_itemForReward).gradeLevel = reward.itemGradeLevel;
+    node->SetActive(false);
+    SaveGame::Instance()->SAVE();
+    Prefs().DeleteKey(kPendingWorldKey);
+    Prefs().DeleteKey(kPendingItemKey);
+    hub.UpdateHubIndicators();
+}
