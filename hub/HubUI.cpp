@@ -1,5 +1,12 @@
 #include "hub/HubUI.h"
 
+#include "hub/notices/HubAdviceAfterLevelLose.h"
+#include "hub/notices/HubLevelCompleteNotification.h"
+#include "hub/notices/HubTutorial.h"
+#include "hub/map/PreStartScreen.h"
+#include "hub/map/PlaySelector.h"
+#include "hub/settings/HubSettingsPanel.h"
+#include "hub/upgrades/HubUpgradesPanel.h"
 #include "hub/HubCamera.h"
 #include "hub/HubPanel.h"
 #include "hub/HubScene.h"
@@ -43,7 +50,7 @@ void HubUI::OnWake() {
 
     // PENDING: FindPanel(guardsPanel, *panelsContent, "GUARDS");
 
-    // PENDING: FindPanel(upgradesPanel, *panelsContent, "UPGRADE");
+    FindPanel(upgradesPanel, *panelsContent, "UPGRADE");
 
     // PENDING: FindPanel(equipPanel, *panelsContent, "EQUIPMENT");
 
@@ -61,7 +68,7 @@ void HubUI::OnWake() {
 
     // PENDING: FindPanel(achievementsPanel, *panelsContent, "ACHIEVEMENTS");
 
-    // PENDING: FindPanel(settingsPanel, *panelsContent, "SETTINGS");
+    FindPanel(settingsPanel, *panelsContent, "SETTINGS");
 
     // PENDING: FindPanel(heroPanel, *panelsContent, "HERO");
 
@@ -76,8 +83,16 @@ void HubUI::Initialize() {
     }
     UpdateStatsPanel();
     UpdateHubIndicators();
-    if (showEndGameDialoguePanel) ShowEndGameDialogue();
+    if (provider->gameStarted) ShowNotices();
     AdsManager::Instance()->ReportBannerRevenue();
+}
+
+void HubUI::ShowNotices() {
+    if (showTutorialAfterTutorLevel || hubTutorial->IsWelcomePending()) hubTutorial->ShowAfterTutorLevelPanel();
+    if (showEndGameDialoguePanel) ShowEndGameDialogue();
+    levelCompleteNotification->RestorePending();
+    // A transition shows this one itself, once the screen has cleared.
+    if (showLevelCompleteNotification && !loadingPanel->node->IsActive()) levelCompleteNotification->Show();
 }
 
 void HubUI::ShowEndGameDialogue() {
@@ -145,7 +160,13 @@ void HubUI::ShowPanel(const std::string& panel) {
 }
 
 void HubUI::ClickButtonPlay() {
-    // PENDING: PlaySelector::ShowScreen(), PreStartScreen::ShowScreen()
+    if (bd->worlds.at(WorldIndex::FirstCampaign)->isCompleted) {
+        playSelectorScreen->ShowScreen();
+    } else {
+        provider->hubScene->ShowMap(true);
+        preStartScreen->ShowScreen();
+    }
+    SetMenusActive(false);
 }
 
 void HubUI::OpenDiscordUrl() {

@@ -91,6 +91,7 @@ public:
     void ConfirmQuitTheGame();
 
     DESCRIBE(HubUI, FIELDS(mainMenu, miniMenu, statsPanel, goldText, gemText, leadershipText, panelsContent),
+             FIELDS(hubTutorial, playSelectorScreen, preStartScreen, levelCompleteNotification, adviceAfterLevelLose),
              FIELDS(endGameDialoguePanel, rateMePanel, quitGamePanel, loadingPanel, hubCamera, communityUrl),
              STATE(showTutorialAfterTutorLevel, showEndGameDialoguePanel, showLevelCompleteNotification),
              METHODS(Initialize, UpdateStatsPanel, UpdateHubIndicators, ShowPanel, ClickButtonPlay, OpenDiscordUrl),
@@ -102,6 +103,7 @@ private:
 
     void UpdateDots();
     void UnlockButtons();
+    void ShowNotices();
     void ShowEndGameDialogue();
 
     Handle<Provider> provider;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "hub/notices/HubLevelCompleteNotification.h"
+#include "hub/map/PreStartScreen.h"
+#include "hub/map/PlaySelector.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
 #include "platform/core/Random.h"
@@ -90,7 +93,9 @@ void LoadingPanel::DrawEdgeColors() {
 
 void LoadingPanel::SwitchToHub() {
     const Provider& provider = *Provider::Instance();
-    // PENDING: HubUI: mainMenu, miniMenu and statsPanel on; preStartScreen and playSelectorScreen off
+    provider.hubUI->SetMenusActive(true);
+    provider.hubUI->preStartScreen->node->SetActive(false);
+    provider.hubUI->playSelectorScreen->node->SetActive(false);
 
     // PENDING: HubMiniGamesManager: the play selector's three pre-start panels off and its child "MAIN" on
     provider.hubUI->node->SetActive(true);
@@ -129,7 +134,8 @@ void LoadingPanel::SwitchToMiniGame() {
 
 void LoadingPanel::CompleteTransitionEvent() {
     if (_targetState != Destination::Hub) return;
-    // PENDING: HubLevelCompleteNotification::Show() when HubUI::showLevelCompleteNotification is raised
+    const HubUI& hub = *HubUI::Instance();
+    if (hub.showLevelCompleteNotification) hub.levelCompleteNotification->Show();
 }
 
 void LoadingPanel::OnCheck(Problems& problems) const {
