@@ -63,6 +63,7 @@ void HubUpgradesPanel::HidePanel() {
     HubPanel::HidePanel();
     HubUI::Instance()->UpdateHubIndicators();
     node->SetActive(false);
+    closeHelper->SetActive(false);
     ReportUpgradesBought();
 }
 

@@ -19,6 +19,8 @@ public:
     Handle<Node> heroContent;
     Handle<Node> escortContent;
     Handle<Node> incomeContent;
+    /// The hand with which the tutorial points the way out.
+    Handle<Node> closeHelper;
 
     void ShowPanel() override;
     void HidePanel() override;
@@ -38,7 +40,7 @@ public:
     float GetPlayerMaxEnergy() const;
 
     DESCRIBE(HubUpgradesPanel, BASE(HubPanel), FIELDS(switcherMenu, leadershipValueText, leadershipContent),
-             FIELDS(actionContent, heroContent, escortContent, incomeContent), STATE(_currCategory),
+             FIELDS(actionContent, heroContent, escortContent, incomeContent, closeHelper), STATE(_currCategory),
              METHODS(SwitchCategory, ButtonUpgradeLeaderShip, ButtonOpenSkill, ButtonUpgradeSkill),
              METHODS(ButtonOpenHeroParam, ButtonUpgradeHeroParam, ButtonOpenEscortParam, ButtonUpgradeEscortParam),
              METHODS(ButtonOpenIncomeParam, ButtonUpgradeIncomeParam, GetPlayerMaxEnergy))

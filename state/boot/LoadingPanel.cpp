@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "hub/notices/HubLevelCompleteNotification.h"
-#include "hub/map/PreStartScreen.h"
-#include "hub/map/PlaySelector.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
+#include "hub/map/PlaySelector.h"
+#include "hub/map/PreStartScreen.h"
+#include "hub/notices/HubLevelCompleteNotification.h"
 #include "platform/core/Random.h"
 #include "platform/render/Material.h"
 #include "state/player/Provider.h"
