@@ -276,6 +276,12 @@ TEST_F(AnimatorTest, ATriggerWaitsForTheHitAndIsForgottenWhenSwitchedOff) {
     EXPECT_EQ(animator.StateName(0), "Walk");
 }
 
+TEST_F(AnimatorTest, DataCanStartAFigureWalking) {
+    Animator& animator = LoadFighter("parameters: {Move: 1}");
+    Step();
+    EXPECT_EQ(animator.StateName(0), "Walk");
+}
+
 TEST_F(AnimatorTest, ACopyMovesItsOwnLimbsWithItsOwnClips) {
     LoadFighter("clips: {Walk: {loop: true, Arm.at.x: -5}}").SetBool("Move", true);
     EXPECT_THAT(scene->Check(), IsEmpty());
