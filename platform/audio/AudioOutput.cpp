@@ -9,6 +9,7 @@
 #include <span>
 
 #include "platform/audio/Mixer.h"
+#include "platform/desktop/Descriptor.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -19,6 +20,17 @@ constexpr int kMaxVoices = 64;
 constexpr float kLongClipSeconds = 3;
 constexpr float kLowPassTrebleGain = 0.004f;
 constexpr int kCubicResampler = 2;
+
+/// A machine without a sound card is no fault, but the libraries print a page about it.
+ALCdevice* OpenSpeakersQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const Descriptor nowhere("/dev/null", O_WRONLY);
+    dup2(nowhere.Number(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    return device;
+}
 
 ALCcontext* CreateContext(ALCdevice* device, AudioOutput::Kind kind) {
     std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
@@ -39,7 +51,7 @@ bool IsSounding(ALuint source) {
 }  // namespace
 
 AudioOutput::AudioOutput(Kind kind) : _kind(kind) {
-    ALCdevice* device = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
     if (!device) return;
     ALCcontext* context = CreateContext(device, kind);
     if (!context) {

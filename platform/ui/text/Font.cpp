@@ -66,8 +66,10 @@ std::vector<ShapedGlyph> Font::ShapeAnew(std::u32string_view line, bool rightToL
     raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
     raqm_set_language(shaper.get(), Unicode::Language().c_str(), 0, line.size());
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-    // Digits as tall as capitals, also in faces whose default is the old style.
-    raqm_add_font_feature(shaper.get(), "lnum", -1);
+    // Asked for only where it shows, since the library loses a few bytes each time.
+    if (liningDigits && line.find_first_of(U"0123456789") != std::u32string_view::npos) {
+        raqm_add_font_feature(shaper.get(), "lnum", -1);
+    }
 
     std::vector<FontFace*> faceOf;
     for (char32_t character : line) {

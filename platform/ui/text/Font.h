@@ -26,11 +26,13 @@ class Font {
 public:
     /// Installed fonts by their fontconfig names. Each character comes from the first that has it.
     std::vector<std::string> faces;
+    /// Digits as tall as capitals, for a face whose default is the old style.
+    bool liningDigits = false;
 
     /// The glyphs of one line from left to right, joined, kerned and reordered as its scripts require.
     std::vector<ShapedGlyph> Shape(std::u32string_view line, bool rightToLeft) const;
 
-    DESCRIBE(Font, FIELDS(faces))
+    DESCRIBE(Font, FIELDS(faces, liningDigits))
 
 private:
     FontFace* FaceFor(char32_t character, FontFace* previous) const;
