@@ -15,8 +15,8 @@ REGISTER(HubLevelCompleteNotification)
 
 namespace {
 
-constexpr const char* kPendingWorldKey = "PENDING_REWARD_WORLD";
-constexpr const char* kPendingItemKey = "PENDING_REWARD_ITEM";
+constexpr const char* kPendingWorldKey = "UNCLAIMED_REWARD_WORLD";
+constexpr const char* kPendingItemKey = "UNCLAIMED_REWARD_ITEM";
 
 }  // namespace
 

@@ -12,7 +12,7 @@ REGISTER(HubTutorial)
 
 namespace {
 
-constexpr const char* kPendingWelcomeKey = "PENDING_WELCOME_GIFT";
+constexpr const char* kPendingWelcomeKey = "UNCLAIMED_WELCOME_GIFT";
 constexpr int kWelcomeGold = 500;
 constexpr int kWelcomeGems = 10;
 
