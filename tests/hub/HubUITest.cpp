@@ -1,6 +1,5 @@
-#include "hub/HubUI.h"
-
 #include "hub/HubCamera.h"
+#include "hub/HubUI.h"
 #include "services/ads/AdsManager.h"
 #include "state/database/BD.h"
 #include "state/player/Provider.h"

@@ -38,7 +38,8 @@ TEST_F(HubUpgradesPanelTest, EveryPurchaseTakesExactlyItsPriceAndIsSaved) {
          "BD.formationUpgrades[3].opened", true},
         {"INCOME", "ButtonUpgradeIncomeParam(0)", priceOf(bd.incomeUpgrades, 0), true,
          "BD.incomeUpgrades[0].staticStep", 1},
-        {"INCOME", "ButtonOpenIncomeParam(1)", priceOf(bd.incomeUpgrades, 1), false, "BD.incomeUpgrades[1].opened", true},
+        {"INCOME", "ButtonOpenIncomeParam(1)", priceOf(bd.incomeUpgrades, 1), false, "BD.incomeUpgrades[1].opened",
+         true},
     };
     int upgrades = 0;
     for (const Purchase& purchase : purchases) {
