@@ -13,6 +13,10 @@ class GameUI;
 /// The lessons of the level screen, its pointing hands and its two help windows.
 class Tutorial : public Component, public Single<Tutorial, WhenMissing::Silent> {
 public:
+    /// The preference keys of the lessons that are given once.
+    static constexpr const char* kFlyLessonGiven = "FLY_TUTORIAL";
+    static constexpr const char* kMergeLessonGiven = "MERGE_TUTORIAL";
+
     Handle<GameUI> gameUI;
     Handle<Node> pauseButton;
     Handle<Node> menu;

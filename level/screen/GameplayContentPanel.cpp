@@ -1,0 +1,7 @@
+#include "level/screen/GameplayContentPanel.h"
+
+#include "level/screen/GameUI.h"
+
+void GameplayContentPanel::ShowPanel() {
+    ui = GameUI::Instance();
+}
