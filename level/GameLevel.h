@@ -124,6 +124,8 @@ private:
     void Darken(float share);
     void FallIntoNight();
     void PayKillBonuses();
+    void PayCoinBonus(int amount, int textId);
+    void PayGoldBonus(int amount, int textId);
     void ClearWave();
     void PayForWave();
 

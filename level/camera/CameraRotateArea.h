@@ -13,6 +13,7 @@ public:
 
     void OnDrag(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    bool IsBackdrop() const override { return true; }
 
     DESCRIBE(CameraRotateArea, FIELDS(cameraPoint), STATE(clickCount, clickHolderTimer))
 

@@ -14,5 +14,5 @@ public:
 
 private:
     void OnWake() override;
-    Routine FollowCamera();
+    Routine FollowCamera(Handle<Node> rig);
 };

@@ -14,6 +14,8 @@ public:
     enum class EnemyType { Ground, Fly };
     enum class BattleType { Melee, Ranged };
 
+    static constexpr const char* kTag = "Enemy";
+
     EnemyType enemyType = EnemyType::Ground;
     BattleType battleType = BattleType::Melee;
     float moveSpeed = 2;
@@ -70,10 +72,12 @@ private:
     void ShowDamageInformer();
     void PayRewards() const;
     void DropCoins() const;
+    void MakeLoose(const Template<>& effect, Vec3 position) const;
 
     Handle<GameLevel> _gameLevel;
     Handle<Player> _player;
     Handle<Animator> _animator;
+    Handle<Node> _ui;
     Handle<Slider> _hpSlider;
     bool _death = false;
     float _cooldown = 0;

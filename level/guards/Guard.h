@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Template.h"
 #include "services/localization/TextId.h"
+#include "state/database/EscortGuard.h"
 
 class Animation;
 class Animator;
@@ -67,6 +68,8 @@ public:
     void CalculateStaticBonus();
     void LevelUP() { ++currLevel; }
     bool IsMaxLevel() const { return currLevel >= static_cast<int>(upgrades.size()) - 1; }
+    /// "Lv. 3"
+    std::string LevelText() const { return "Lv. " + std::to_string(currLevel + 1); }
     void SetNewFormationPosition(int target);
     void RemoveFromEscort();
     void PlayBuyVoice();
@@ -106,6 +109,8 @@ public:
                      GetSellPrice))
 
 private:
+    using Booster = EscortGuard::Booster;
+
     void OnFrame(const Frame& frame) override;
 
     /// Before the booster and the temporary bonuses.
@@ -113,12 +118,11 @@ private:
     float TrainedSpeed() const;
     float PowerAt(int level) const;
     void UpdateStance();
+    void LeaveSlot();
 
     Handle<Animator> _animator;
     Handle<Player> _player;
-    bool _powerBooster = false;
-    bool _speedBooster = false;
-    bool _criticalBooster = false;
+    Booster _booster = Booster::None;
     bool _blessingActive = false;
     float _blessingPower = 0;
     float _blessingSpeed = 0;

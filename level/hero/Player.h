@@ -14,6 +14,7 @@ class Rig;
 /// The hero: health, energy and skills, and the slots of the escort.
 class Player : public Component, public Single<Player> {
 public:
+    static constexpr const char* kTag = "Player";
     static constexpr int kSlotCount = 8;
     /// The slots from here on are the reserve.
     static constexpr int kFirstReserveSlot = 6;
@@ -26,6 +27,9 @@ public:
     std::vector<Asset<AudioClip>> hitSounds;
     Handle<EnemyDetectorForSkillHelper> detectorForSkillsHelper;
     Handle<GameLevel> gameLevel;
+    /// Played at every hit the hero takes.
+    Handle<Animation> flinch;
+    Template<> blessingFX;
 
     float hp = 30;
     float energy = 5;
@@ -89,7 +93,7 @@ public:
 
     DESCRIBE(Player,
              FIELDS(guardsPoint, torchObj, torchRig, torchLight, audioSource, hitSounds, detectorForSkillsHelper,
-                    gameLevel),
+                    gameLevel, flinch, blessingFX),
              STATE(hp, energy, maxHp, maxEnergy, defence, evasion, regenHP, skillsCooldown, guards, targets, _death,
                    _defenceSkillActive, _defenceSkillUseTime, _blessingSkillActive, _blessingSkillUseTime),
              METHODS(Hit, AddHP, AddENERGY, GetMaxHp, GetMaxEnergy, GetDefence, ApplyTorch, CancelTorch, AddGuard,
@@ -100,7 +104,6 @@ private:
 
     void Regenerate(float seconds);
     void RunSkills(float seconds);
-    bool Evades() const;
     void ShowHit(float dmg);
     void Die();
     void WarnOfLowHealth();

@@ -6,6 +6,9 @@
 /// Lays the endless road, tile by tile, and puts chests beside it.
 class RoadCreator : public Component, public Single<RoadCreator> {
 public:
+    /// The child of a tile that holds its chests.
+    static constexpr const char* kChestPoints = "CHEST_POINTS";
+
     std::vector<Template<>> tilesForCreate;
     float offsetZ = 150;
     int prevTileIndex = -1;

@@ -35,6 +35,8 @@ public:
     virtual bool TakesPointer() const { return true; }
     /// False ignores the pointer but still covers what is beneath.
     virtual bool IsInteractable() const { return true; }
+    /// True leaves the pointer to the objects of the world that take it, and has only what is between them.
+    virtual bool IsBackdrop() const { return false; }
     /// What using it calls, for tools: "Class.OnPointerClick" unless it has bindings of its own.
     virtual std::vector<std::string> Calls() const;
 

@@ -72,7 +72,9 @@ PointerRouter::Hit PointerRouter::HitAt(Vec2 pixels) {
         if (!bounds.IsEmpty() && bounds.Contains(point) && Covers(node, placement))
             hit = {&node, placement.interactable};
     });
-    return hit;
+    const auto* handler = hit.node ? hit.node->Get<PointerHandler>() : nullptr;
+    const auto& pick = Current().pickInWorld;
+    return handler && handler->IsBackdrop() && pick && pick(pixels) ? Hit{} : hit;
 }
 
 bool PointerRouter::Covers(const Node& node, const Placement& placement) {

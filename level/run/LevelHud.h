@@ -1,0 +1,36 @@
+#pragma once
+
+class GameLevel;
+class GameUI;
+
+/// What the running level writes on the level screen, and the lessons that it asks of the tutorial.
+class LevelHud {
+public:
+    explicit LevelHud(const GameLevel& level);
+
+    /// As a level starts.
+    void Reset() const;
+    void StartLessons() const;
+    /// As a level ends.
+    void CloseWindows() const;
+
+    void ShowPlaying() const;
+    void ShowPaused() const;
+    void ShowSpeed(float step, float minusHpSpeed) const;
+
+    void ShowWave(int enemyCount) const;
+    void ShowWaveKills(int kills) const;
+    void AnnounceWave(int coins, int gold) const;
+    void OfferWaveLessons() const;
+
+    void ShowMoreCoins() const;
+    void ShowFewerCoins() const;
+    void AnnounceCoins(int textId, int amount) const;
+    void AnnounceGold(int textId, int amount) const;
+
+private:
+    void ShowPlayButton(bool playing) const;
+
+    const GameLevel& _level;
+    GameUI& _ui;
+};
