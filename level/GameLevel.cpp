@@ -266,12 +266,12 @@ void GameLevel::PayKillBonuses() {
 
 void GameLevel::PayCoinBonus(int amount, int textId) {
     AddCoins(amount);
-    LevelHud(*this).AnnounceCoins(textId, amount);
+    ui->ShowGain(textId, amount, GameUI::kCoinToast);
 }
 
 void GameLevel::PayGoldBonus(int amount, int textId) {
     Bag::Instance()->AddGold(amount, true);
-    LevelHud(*this).AnnounceGold(textId, amount);
+    ui->ShowGain(textId, amount, GameUI::kGoldToast);
 }
 
 void GameLevel::ClearWave() {
@@ -306,12 +306,12 @@ void GameLevel::PayForWave() {
 
 void GameLevel::AddCoins(int modificator) {
     coins = SaturatingAdd(coins, modificator);
-    LevelHud(*this).ShowMoreCoins();
+    ui->UpdateCurrency();
+    ui->UpdatePrices();
 }
 
 void GameLevel::RemoveCoins(int modificator) {
-    coins -= modificator;
-    LevelHud(*this).ShowFewerCoins();
+    AddCoins(-modificator);
 }
 
 std::string GameLevel::GetEscortFormationStringInfo() const {

@@ -40,6 +40,7 @@ constexpr float kGenerousHappySeconds = 120;
 constexpr int kAttackLayer = 1;
 constexpr float kAttackLayerWeight = 0.7f;
 
+constexpr const char* kAimClip = "ArcherBodyTargetRotation";
 constexpr const char* kBlessingEffect = "SkillBlessing";
 constexpr const char* kHappyEffect = "Happy";
 
@@ -147,8 +148,8 @@ void Guard::BeginAttack() {
     _animator->SetFloat("_attackSpeed", speed);
     _animator->SetTrigger("Attack");
     if (extraAnimation) {
-        extraAnimation->SetSpeed("ArcherBodyTargetRotation", speed);
-        extraAnimation->Play();
+        extraAnimation->SetSpeed(kAimClip, speed);
+        extraAnimation->Play(kAimClip);
     }
     isBusy = true;
 }

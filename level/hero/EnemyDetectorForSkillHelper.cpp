@@ -25,5 +25,5 @@ void EnemyDetectorForSkillHelper::MinusEnemy() {
 void EnemyDetectorForSkillHelper::UpdateHint() const {
     const GameLevel& level = *player->gameLevel;
     if (enemiesCount >= kCrowd) player->OfferSkillHint(SkillIndex::Slash);
-    if (enemiesCount <= 1 && level.showSkillsHelp) level.ui->skillsHelperContainer->At("Slash").SetActive(false);
+    if (enemiesCount <= 1 && level.showSkillsHelp) level.ui->HideSkillHelpButton("Slash");
 }

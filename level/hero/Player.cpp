@@ -1,5 +1,6 @@
 #include "level/hero/Player.h"
 
+#include "platform/animation/Animation.h"
 #include "level/Damage.h"
 #include "level/GameLevel.h"
 #include "level/enemies/Enemy.h"

@@ -35,7 +35,7 @@ bool Chest::TakesPointer() const {
 
 void Chest::ClickOnChest() {
     if (!TakesPointer()) return;
-    GameUI::Instance()->ShowChestPanel(this);
+    GameUI::Instance()->ShowChestPanel(*this);
     node->SetActive(false);
     if (_tutorialClickHand) _tutorialClickHand->SetActive(false);
     Prefs().SetInt(kIgnoredChestsKey, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/device/AnalyticsService.h"
 #include "level/GameLevel.h"
 #include "level/screen/GameUI.h"
 #include "platform/device/Device.h"
@@ -30,15 +31,16 @@ std::string LevelName(const GameLevel& level) {
 }
 
 LevelFinishEvent RecordOf(const GameLevel& level, const std::string& result) {
-    const std::string name = LevelName(level);
-    return {.level_number = Prefs().GetInt(name),
-            .level_name = name,
-            .level_count = Prefs().GetInt(kLevelsPlayedKey),
-            .level_diff = "normal",
-            .level_type = "campaign",
-            .result = result,
-            .time = Truncate(level.levelTime),
-            .progress = level.GetLevelProgressCount()};
+    LevelFinishEvent record;
+    record.level_name = LevelName(level);
+    record.level_number = Prefs().GetInt(record.level_name);
+    record.level_count = Prefs().GetInt(kLevelsPlayedKey);
+    record.level_diff = "normal";
+    record.level_type = "campaign";
+    record.result = result;
+    record.time = Truncate(level.levelTime);
+    record.progress = level.GetLevelProgressCount();
+    return record;
 }
 
 /// Worlds are numbered in the order in which they are first started.
@@ -71,24 +73,26 @@ void LevelAnalytics::ReportStart(const GameLevel& level) {
     ReportIfFirstStart(name);
 
     CollectAnalytics& analytics = *CollectAnalytics::Instance();
-    CollectAnalytics::Parameters parameters = RecordOf(level, "").LevelParameters();
+    CollectAnalytics::Parameters parameters = RecordOf(level, "").ToParameters();
+    // What stands before the result describes the level.
+    parameters.erase(std::ranges::find(parameters, "result", &CollectAnalytics::Parameter::name), parameters.end());
     parameters.push_back({"game_fps", level.ui->fpsCounter->GetLastFpsCount()});
     analytics.LogEvent("level_start", parameters);
-    Prefs().SetInt(LevelFinishEvent::kNowPlayingKey, 1);
+    Prefs().SetInt(LevelFinishEvent::kRunningKey, 1);
     analytics.LogUserCustomAttribute("LevelStarted", 1, CounterInt);
-    Device::Current().analytics.Flush();
+    Device::Current().analytics->Flush();
 }
 
 void LevelAnalytics::ReportFinish(const GameLevel& level, const std::string& result, int upgradesBought) {
     LevelFinishEvent record = RecordOf(level, result);
     record.level_continue = level.alreadyResurrected ? 1 : 0;
-    CollectAnalytics::Parameters parameters = record.Parameters();
+    CollectAnalytics::Parameters parameters = record.ToParameters();
     parameters.insert(parameters.end(), {{"escort_formation", level.GetEscortFormationStringInfo()},
                                          {"chests_opened", level.chestsOpened},
                                          {"upgrades_buyed", upgradesBought},
                                          {"silver_count", level.coins}});
-    CollectAnalytics::Instance()->LogEvent("level_finish", parameters, true);
-    Prefs().SetInt(LevelFinishEvent::kNowPlayingKey, 0);
+    CollectAnalytics::Instance()->LogEvent(LevelFinishEvent::kEventName, parameters, true);
+    Prefs().SetInt(LevelFinishEvent::kRunningKey, 0);
 }
 
 void LevelAnalytics::ReportGoldBonus() {

@@ -1,9 +1,7 @@
 #include "level/run/LevelHud.h"
 
 #include "level/GameLevel.h"
-#include "level/escort/EscortPanel.h"
 #include "level/screen/GameUI.h"
-#include "level/screen/HeroPanel.h"
 #include "level/screen/IncomePanel.h"
 #include "level/tutorial/Tutorial.h"
 #include "platform/animation/Animation.h"
@@ -27,8 +25,6 @@ constexpr const char* kSecondCampaignLevel = "Level1_2";
 
 constexpr Color kPlayingTint{0, 0.7f, 0.8f, 1};
 constexpr Color kPausedTint{0.3f, 0.8f, 0, 1};
-constexpr Color kCoinsColor{0, 1, 1, 1};
-constexpr Color kGoldColor{1, 0.92156863f, 0.015686275f, 1};
 
 }  // namespace
 
@@ -107,21 +103,4 @@ void LevelHud::OfferWaveLessons() const {
     if (health.runtimeStep == 0 && !health.IsMax() && _level.coins >= health.GetUpgradeCoinPrice()) {
         _ui.tutorial->ShowHintUpgradeHealth();
     }
-}
-
-void LevelHud::ShowMoreCoins() const {
-    _ui.UpdateCurrency();
-    _ui.RefreshPrices();
-}
-
-void LevelHud::ShowFewerCoins() const {
-    _ui.UpdateCurrency();
-}
-
-void LevelHud::AnnounceCoins(int textId, int amount) const {
-    _ui.ShowNotification(fmt::format("{}: +{}", Tr(textId), amount), kCoinsColor);
-}
-
-void LevelHud::AnnounceGold(int textId, int amount) const {
-    _ui.ShowNotification(fmt::format("{}: +{}", Tr(textId), amount), kGoldColor);
 }

@@ -23,11 +23,6 @@ public:
     void AnnounceWave(int coins, int gold) const;
     void OfferWaveLessons() const;
 
-    void ShowMoreCoins() const;
-    void ShowFewerCoins() const;
-    void AnnounceCoins(int textId, int amount) const;
-    void AnnounceGold(int textId, int amount) const;
-
 private:
     void ShowPlayButton(bool playing) const;
 

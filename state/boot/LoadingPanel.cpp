@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "level/GameLevel.h"
+#include "level/screen/GameUI.h"
+#include "level/weather/Rain.h"
+#include "level/weather/Snow.h"
+#include "state/database/BD.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
 #include "hub/map/PlaySelector.h"
@@ -100,24 +105,27 @@ void LoadingPanel::SwitchToHub() {
     // PENDING: HubMiniGamesManager: the play selector's three pre-start panels off and its child "MAIN" on
     provider.hubUI->node->SetActive(true);
 
-    provider.gameUI->SetActive(false);
-    // PENDING: GameUI: losePanel and victoryPanel off
+    provider.gameUI->node->SetActive(false);
+    provider.gameUI->losePanel->SetActive(false);
+    provider.gameUI->victoryPanel->SetActive(false);
     Common::DisableAllChildsInParent(*provider.miniGamesUI);
 
     provider.hubScene->ShowMap(false);
     provider.hubScene->node->SetActive(true);
-    provider.gameLevel->SetActive(false);
+    provider.gameLevel->node->SetActive(false);
     Common::DisableAllChildsInParent(*provider.miniGamesParent);
 
     provider.hubScene->SetHubAmbience();
     provider.hubUI->Initialize();
 
-    // PENDING: Rain::StopRain(), Snow::StopSnow() and GameLevel::endLevelPanelHeroAvatarObj off
+    provider.gameLevel->node->Require<Rain>().StopRain();
+    provider.gameLevel->node->Require<Snow>().StopSnow();
+    provider.gameLevel->endLevelPanelHeroAvatarObj->SetActive(false);
 }
 
 void LoadingPanel::SwitchToLevel() {
     Provider::Instance()->ShowLevelView();
-    // PENDING: GameLevel::InitializeLevel(*BD::Instance()->worlds.at(targetLevelIndex))
+    GameLevel::Instance()->InitializeLevel(BD::Instance()->worlds.at(targetLevelIndex));
 }
 
 void LoadingPanel::SwitchToMiniGame() {

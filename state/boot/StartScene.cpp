@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/GameLevel.h"
 #include "hub/HubUI.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
@@ -169,7 +170,7 @@ void StartScene::OpenHub() {
 
 void StartScene::OpenTutorial() {
     Provider::Instance()->ShowLevelView();
-    // PENDING: GameLevel::InitializeLevel(*BD::Instance()->worlds.at(WorldIndex::Tutorial))
+    GameLevel::Instance()->InitializeLevel(BD::Instance()->worlds.at(WorldIndex::Tutorial));
 
     // PENDING: Tutorial::StartTutorial() on Provider::gameUI's child "[TUTORIAL]"
     music->clip = levelAudioClip;

@@ -1,5 +1,6 @@
 #include "state/database/UpgradeAttribute.h"
 
+#include "level/hero/Player.h"
 #include "state/database/BD.h"
 #include "state/numbers/Numbers.h"
 
@@ -10,11 +11,11 @@ constexpr int kStaticStepsPerExtraCoin = 2;
 }  // namespace
 
 void UpgradeAttribute::RuntimeStepUp() {
-    [[maybe_unused]] const float before = GetValue();
+    const float before = GetValue();
     ++runtimeStep;
-    // PENDING: Player::UpdateDistanceZone() when ident == "Distance"
-    // PENDING: Player::AddHP(GetValue() - before) when ident == "Health"
-    // PENDING: Player::AddENERGY(GetValue() - before) when ident == "Energy"
+    if (ident == "Distance") Player::Instance()->UpdateDistanceZone();
+    if (ident == "Health") Player::Instance()->AddHP(GetValue() - before);
+    if (ident == "Energy") Player::Instance()->AddENERGY(GetValue() - before);
 }
 
 int UpgradeAttribute::GetUpgradeCoinPrice() const {

@@ -1,10 +1,21 @@
 #include "state/items/Bag.h"
 
+#include "level/GameLevel.h"
+#include "level/screen/GameUI.h"
 #include "hub/HubUI.h"
 #include "state/database/BD.h"
 #include "state/player/Provider.h"
 
 REGISTER(Bag)
+
+namespace {
+
+GameLevel* ShownLevel() {
+    const Provider* provider = Provider::InstanceIfAny();
+    return provider && provider->IsLevelShown() ? provider->gameLevel.Get() : nullptr;
+}
+
+}  // namespace
 
 bool Bag::TrySpend(Price price) {
     if (!CanAfford(price)) return false;
@@ -16,15 +27,15 @@ bool Bag::TrySpend(Price price) {
     return true;
 }
 
-void Bag::AddGold(int modificator, [[maybe_unused]] bool addInLevelGoldCollected) {
+void Bag::AddGold(int modificator, bool addInLevelGoldCollected) {
     gold = SaturatingAdd(gold, modificator);
-    // PENDING: GameLevel::goldCollected += modificator when the flag is set and Provider::IsLevelShown()
+    if (GameLevel* level = ShownLevel(); level && addInLevelGoldCollected) level->goldCollected += modificator;
     RedrawCounters();
 }
 
-void Bag::AddGem(int modificator, [[maybe_unused]] bool addInLevelGemsCollected) {
+void Bag::AddGem(int modificator, bool addInLevelGemsCollected) {
     gem = SaturatingAdd(gem, modificator);
-    // PENDING: GameLevel::gemsCollected += modificator when the flag is set and Provider::IsLevelShown()
+    if (GameLevel* level = ShownLevel(); level && addInLevelGemsCollected) level->gemsCollected += modificator;
     RedrawCounters();
 }
 
@@ -58,5 +69,5 @@ GameItem& Bag::AddRandomEquipItemOfGrade(int grade) {
 void Bag::RedrawCounters() {
     if (HubUI* hub = HubUI::InstanceIfAny(); hub && hub->node->IsActiveSelf()) hub->UpdateStatsPanel();
 
-    // PENDING: GameUI::UpdateCurrency() when Provider::IsLevelShown()
+    if (ShownLevel()) Provider::Instance()->gameUI->UpdateCurrency();
 }

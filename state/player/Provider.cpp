@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "level/GameLevel.h"
+#include "level/screen/GameUI.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
 #include "platform/device/Device.h"
@@ -70,14 +72,14 @@ void Provider::StartNewDay() {
 }
 
 bool Provider::IsLevelShown() const {
-    return gameLevel && gameLevel->IsActive();
+    return gameLevel && gameLevel->node->IsActive();
 }
 
 void Provider::ShowLevelView() {
     hubUI->node->SetActive(false);
-    gameUI->SetActive(true);
+    gameUI->node->SetActive(true);
     hubScene->node->SetActive(false);
-    gameLevel->SetActive(true);
+    gameLevel->node->SetActive(true);
 }
 
 int Provider::GetFreeResearchSlot() const {

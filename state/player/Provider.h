@@ -8,6 +8,8 @@
 #include "state/player/Slots.h"
 
 class GameItem;
+class GameLevel;
+class GameUI;
 class HubScene;
 class HubUI;
 
@@ -51,9 +53,8 @@ public:
 
     Handle<HubScene> hubScene;
     Handle<HubUI> hubUI;
-    // PENDING: GameLevel, GameUI: these two become handles of their classes
-    Handle<Node> gameLevel;
-    Handle<Node> gameUI;
+    Handle<GameLevel> gameLevel;
+    Handle<GameUI> gameUI;
     /// The children of these two are in the order of MiniGameIndex.
     Handle<Node> miniGamesParent;
     Handle<Node> miniGamesUI;

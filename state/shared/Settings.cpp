@@ -1,5 +1,8 @@
 #include "state/shared/Settings.h"
 
+#include "level/GameLevel.h"
+#include "level/hero/Player.h"
+#include "state/player/Provider.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
@@ -37,6 +40,11 @@ void SwitchChannel(std::string_view channel, bool on) {
     Mixer::Current().SetVolume(channel, on ? Mixer::kFullDecibels : Mixer::kSilentDecibels);
 }
 
+/// It may not have woken yet, so it has no instance to ask for.
+GameLevel& Level() {
+    return *Provider::Instance()->gameLevel;
+}
+
 }  // namespace
 
 bool Settings::IsOn(Setting setting) {
@@ -54,15 +62,9 @@ void Settings::Apply(Setting setting) {
         case Setting::Sounds: SwitchChannel("Sounds_Volume", on); break;
         case Setting::Music: SwitchChannel("Music_Volume", on); break;
         case Setting::Voices: SwitchChannel("Voices_Volume", on); break;
-        case Setting::AttackZone:
-            // PENDING: Player::ShowAttackZone() or HideAttackZone() on Provider::gameLevel's player
-            break;
-        case Setting::AutoPause:
-            // PENDING: GameLevel::autoPauseWhenHpLow = on, on Provider::gameLevel
-            break;
-        case Setting::SkillsHelp:
-            // PENDING: GameLevel::showSkillsHelp = on, on Provider::gameLevel
-            break;
+        case Setting::AttackZone: on ? Level().player->ShowAttackZone() : Level().player->HideAttackZone(); break;
+        case Setting::AutoPause: Level().autoPauseWhenHpLow = on; break;
+        case Setting::SkillsHelp: Level().showSkillsHelp = on; break;
         case Setting::Quality: Graphics::Current().quality = StoreOf(setting).Read(); break;
         case Setting::Notifications:
             if (auto* engine = VORN::MobileNotifications::NotificationsEngine::InstanceIfAny()) engine->ApplySetting();

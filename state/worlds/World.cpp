@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/enemies/Enemy.h"
 #include "platform/audio/AudioClip.h"
 
 REGISTER(World)
@@ -23,5 +24,9 @@ void World::OnCheck(Problems& problems) const {
     for (const SectorReward& reward : sectorRewards) {
         if (reward.targetSector > std::ssize(waves)) problems.emplace_back("a sector reward lies beyond the last wave");
     }
-    // PENDING: RoadCreator: check for two tiles or more, each with two chest points, and a template for every enemy
+    if (tiles.size() < 2) problems.push_back("it needs two tiles");
+    for (const Wave& wave : waves) {
+        const auto isEnemy = [](const WaveEnemy& entry) { return entry.enemy && entry.enemy->Get<Enemy>(); };
+        if (!std::ranges::all_of(wave.enemies, isEnemy)) problems.push_back("a wave has an entry without an Enemy");
+    }
 }
