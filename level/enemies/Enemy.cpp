@@ -194,6 +194,6 @@ void Enemy::Teleport(const Node& targetPoint) {
 
 void Enemy::OnCheck(Problems& problems) const {
     if (node->tag != kTag) problems.push_back(fmt::format("it needs the tag {}", kTag));
-    if (battleType == BattleType::Ranged && !attackProjectile) problems.push_back("it needs a projectile");
+    if (battleType == BattleType::Ranged && !attackProjectile) problems.emplace_back("it needs a projectile");
     node->Child(0).Require<Animator>();
 }

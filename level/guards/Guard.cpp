@@ -256,9 +256,9 @@ void Guard::PlayBuyVoice() {
 }
 
 void Guard::OnCheck(Problems& problems) const {
-    if (upgrades.empty()) problems.push_back("it needs a level");
-    if (ruBuyVoices.empty() || enBuyVoices.empty()) problems.push_back("it needs voices");
-    if (!instantDamage && !attackProjectile) problems.push_back("it needs a projectile");
+    if (upgrades.empty()) problems.emplace_back("it needs a level");
+    if (ruBuyVoices.empty() || enBuyVoices.empty()) problems.emplace_back("it needs voices");
+    if (!instantDamage && !attackProjectile) problems.emplace_back("it needs a projectile");
     node->Require<AudioSource>();
     node->Child(0).Require<Animator>();
     At(kBlessingEffect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/enemies/BezierProjectile.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Template.h"
 #include "services/localization/TextId.h"
@@ -8,7 +9,6 @@
 class Animation;
 class Animator;
 class AudioSource;
-class BezierProjectile;
 class Enemy;
 class Player;
 class Sprite;

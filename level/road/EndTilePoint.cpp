@@ -10,6 +10,6 @@ void EndTilePoint::OnTriggerEnter(Node&) {
 
 void EndTilePoint::OnCheck(Problems& problems) const {
     if (node->Parent()->At(RoadCreator::kChestPoints).ChildCount() < 2) {
-        problems.push_back("its tile needs two chest points");
+        problems.push_back(fmt::format("its tile needs two children in {}", RoadCreator::kChestPoints));
     }
 }

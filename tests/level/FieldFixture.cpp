@@ -1,0 +1,74 @@
+#include "tests/level/FieldFixture.h"
+
+#include "platform/core/Strings.h"
+#include "platform/device/AnalyticsService.h"
+#include "state/boot/LoadingPanel.h"
+
+void FieldFixture::Enter(const std::string& waves, const std::function<void()>& prepare) {
+    const auto prepareAll = [&] {
+        TheWorld().waves = Decode<Waves>(Data::Parse(waves, "test"));
+        TheWorld().chanceResurrectForAd = -1;
+        Give(Database().heroUpgrades[HeroUpgrade::Health], 100);
+        Give(Database().heroUpgrades[HeroUpgrade::HealthRegen], 0);
+        Give(Database().incomeUpgrades[IncomeUpgrade::WaveCoins], 0);
+        prepare();
+    };
+    StartInLevel(*this, kWorld, {.showAds = false, .prepare = prepareAll});
+}
+
+void FieldFixture::EnterAgain() {
+    Level().EndLevel(false, true);
+    WaitAndPress("GameUI.EndPanelGoToHome");
+    WaitForTransition(*this);
+    NodeAt("LoadingPanel").Require<LoadingPanel>().StartTransition(false, kWorld);
+    WaitForTransition(*this);
+}
+
+Enemy& FieldFixture::Spawn(const Foe& foe) {
+    Enemy& enemy = Template<Enemy>(Data("enemies/" + foe.kind))
+                       .Make(Hero().node->Position() + foe.at, Level().enemySpawner->Rotation(), Level().enemyContainer);
+    enemy.Initialize(foe.type, foe.hp, foe.power, 3, 2);
+    return enemy;
+}
+
+Guard& FieldFixture::Hire(const std::string& name, int slot) {
+    return Hero().AddGuard(Template<Guard>(Data("guards/" + name)), slot);
+}
+
+void FieldFixture::KillAsTheyCome(int count) {
+    const int goal = Level().totalEnemyDied + count;
+    WaitUntil([&] {
+        const std::vector<Node*>& spawned = Level().enemyContainer->Children();
+        if (!spawned.empty()) spawned.back()->Require<Enemy>().Death();
+        return Level().totalEnemyDied == goal;
+    });
+}
+
+void FieldFixture::Give(UpgradeAttribute& upgrade, float value) {
+    upgrade.opened = true;
+    upgrade.steps[upgrade.staticStep + upgrade.runtimeStep].value = value;
+}
+
+void FieldFixture::GiveResearch(int research, float value) {
+    ResearchItem& item = Database().researches[research];
+    item.currStep = 0;
+    item.steps[0].value = value;
+}
+
+void FieldFixture::GiveCard(int card, float value) {
+    BoosterCard& record = Database().boosterCards[card];
+    record.isActive = true;
+    record.effectValues[record.cardLevel] = value;
+}
+
+std::vector<Json> FieldFixture::Reported(const std::string& event) {
+    Device::Current().analytics->Flush();
+    std::vector<Json> payloads;
+    const std::string file = ReadFile("analytics.jsonl");
+    for (const std::string_view line : Split(file, "\n")) {
+        if (line.empty()) continue;
+        const Json record = Json::parse(line);
+        if (record.value("event", "") == event) payloads.push_back(record["payload"]);
+    }
+    return payloads;
+}
