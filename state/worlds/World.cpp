@@ -24,9 +24,11 @@ void World::OnCheck(Problems& problems) const {
     for (const SectorReward& reward : sectorRewards) {
         if (reward.targetSector > std::ssize(waves)) problems.emplace_back("a sector reward lies beyond the last wave");
     }
-    if (tiles.size() < 2) problems.push_back("it needs two tiles");
+    if (tiles.size() < 2) problems.push_back(fmt::format("it needs two tiles, not {}", tiles.size()));
     for (const Wave& wave : waves) {
         const auto isEnemy = [](const WaveEnemy& entry) { return entry.enemy && entry.enemy->Get<Enemy>(); };
-        if (!std::ranges::all_of(wave.enemies, isEnemy)) problems.push_back("a wave has an entry without an Enemy");
+        if (!std::ranges::all_of(wave.enemies, isEnemy)) {
+            problems.push_back(fmt::format("wave {} has an entry without an Enemy", &wave - waves.data() + 1));
+        }
     }
 }
