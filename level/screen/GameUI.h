@@ -112,7 +112,7 @@ public:
              FIELDS(player, tutorial, fpsCounter, loadingPanel),
              METHODS(ShowNotification, ShowSkillHelpButton, SwitchCategory, HideContentPanel, ShowBuffsPanel,
                      HideBuffsPanel),
-             METHODS(ShowChestPanel, GetChestReward, GetChestBothReward, SendChestBothReward, GiveChestRewardToGuards),
+             METHODS(GetChestReward, GetChestBothReward, SendChestBothReward, GiveChestRewardToGuards),
              METHODS(ShowResurrectPanel, ResurrectPanelClickResurrect, ResurrectPanelClickCancel,
                      SendPlayerResurrectEffect, EndPanelGetGoldBonus, EndPanelGoToHome))
 

@@ -1,5 +1,6 @@
 #include "tools/playtest/bench/BenchScenes.h"
 
+#include "tools/playtest/bench/LevelScenes.h"
 #include "platform/render/Graphics.h"
 #include "tools/playtest/Playtest.h"
 
@@ -14,8 +15,9 @@ void Settle(Playtest& game) {
 }
 
 const BenchScene kScenes[] = {
-    {"road", "scenes/samples/road", Settle},
-    {"crowd in a storm", "scenes/samples/storm", Settle},
+    {"ordinary level", "", [](Playtest& game) { StageOrdinaryLevel(game), Settle(game); }},
+    {"40 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 40), Settle(game); }},
+    {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }},
 };
 
 }  // namespace
