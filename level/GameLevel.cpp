@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "hub/HubUI.h"
+#include "hub/notices/HubAdviceAfterLevelLose.h"
+#include "hub/notices/HubLevelCompleteNotification.h"
+#include "hub/notices/HubTutorial.h"
 #include "level/camera/GameCamera.h"
 #include "level/enemies/Enemy.h"
 #include "level/hero/Player.h"
@@ -43,6 +47,7 @@ constexpr float kPauseLockSeconds = 10;
 constexpr float kSpawnSpread = 2;
 constexpr float kCastleDistance = 25;
 constexpr float kNightPreviewShare = 0.8f;
+constexpr const char* kLastLevel = "Level2_4";
 
 constexpr int kKillsForCoinBonus = 50;
 constexpr int kKillsForGoldBonus = 100;
@@ -74,6 +79,10 @@ float SecondsToFirstShower() {
 
 float SecondsToNextShower() {
     return static_cast<float>(Random::Int(180, 300));
+}
+
+HubUI& Hub() {
+    return *Provider::Instance()->hubUI;
 }
 
 int Income(int upgrade) {
@@ -348,7 +357,7 @@ void GameLevel::EndLevel(bool isVictory, bool playerLeave) {
     currWorld->bestSector = std::max(currWorld->bestSector, _currWaveIndex + 1);
     currWorld->maxCompleteProgress = std::max(currWorld->maxCompleteProgress, GetLevelProgressCount());
     SaveGame::Instance()->SAVE();
-    // PENDING: HubUI::showTutorialAfterTutorLevel = true on Provider::hubUI when currWorld->IsTutorial()
+    if (currWorld->IsTutorial()) Hub().hubTutorial->PrepareWelcome();
 
     StopRoutines();
     LevelAnalytics::ReportFinish(*this, isVictory ? "win" : playerLeave ? "leave" : "lose", upgradesBought);
@@ -366,16 +375,17 @@ void GameLevel::ClearField() {
 void GameLevel::BookVictory() {
     World& world = *currWorld;
     BattlePassBD::Instance()->AddProgressPoints(world.isCompleted ? kPassPointsForVictory : kPassPointsForFirstVictory);
-    // PENDING: HubLevelCompleteNotification::Initialize(world) when world.completeReward.work && !world.isCompleted
+    if (world.completeReward.work && !world.isCompleted) Hub().levelCompleteNotification->Initialize(world);
     world.isCompleted = true;
     if (world.bestTime == 0 || levelTime < world.bestTime) world.bestTime = levelTime;
-    // PENDING: HubUI::showEndGameDialoguePanel = true when world.ident is "Level2_4" and "END_GAME_DIALOGUE_PANEL" is 0
+    if (world.ident == kLastLevel && Prefs().GetInt(HubUI::kEndGameDialogueKey) == 0) Hub().showEndGameDialoguePanel = true;
 }
 
 void GameLevel::BookDefeat() {
     BattlePassBD::Instance()->AddProgressPoints(kPassPointsForDefeat);
     BD::Instance()->AddPerkProgress(PerkIndex::Stubborn, 1);
-    // PENDING: HubAdviceAfterLevelLose::Show() when !currWorld->IsTutorial() and its CanShow()
+    HubAdviceAfterLevelLose& advice = *Hub().adviceAfterLevelLose;
+    if (!currWorld->IsTutorial() && advice.CanShow()) advice.Show();
 }
 
 void GameLevel::SendGoldBonusToPlayer(bool isWinPanel) {
