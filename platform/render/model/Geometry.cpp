@@ -55,6 +55,11 @@ public:
     }
 
 private:
+    struct PlacedClearing {
+        Shape::Clearing clearing;
+        Mat4 fromModel;
+    };
+
     static Color PickNamed(const std::string& name, const Surroundings& around, RandomSource& random) {
         const auto defines = [&](const Shape* owner) { return owner->palette.contains(name); };
         return Pick(random, (*std::ranges::find_if(around.palettes, defines))->palette.at(name));
@@ -77,6 +82,7 @@ private:
         if (shape.scatter) return AddScattered(shape, around, random.Int(0, std::numeric_limits<int>::max()));
         if (!shape.solid.faces.empty()) AddPiece(shape.solid, around);
         for (const auto& child : shape.children) Add(*child, around, random);
+        if (shape.clearing) _clearings.push_back({*shape.clearing, glm::inverse(around.transform)});
     }
 
     /// Takes only one number from the outer source, so that changing a scattering leaves the others where they are.
@@ -84,7 +90,7 @@ private:
         const Shape::Scatter& scatter = *shape.scatter;
         RandomSource random(stream << 32 | static_cast<std::uint32_t>(scatter.seed));
         Surroundings spot = around;
-        for (Vec2 point : FindSpots(scatter, random)) {
+        for (Vec2 point : FindSpots(scatter, around.transform, random)) {
             spot.transform = glm::translate(around.transform, Vec3(point.x, 0, point.y));
             spot.transform = glm::rotate(spot.transform, glm::radians(random.Float(0, scatter.turn)), kUp);
             spot.transform = glm::scale(spot.transform, Vec3(random.Float(scatter.size.x, scatter.size.y)));
@@ -94,13 +100,22 @@ private:
         }
     }
 
-    static std::vector<Vec2> FindSpots(const Shape::Scatter& scatter, RandomSource& random) {
+    bool IsNearClearing(Vec4 point, float distance) const {
+        return std::ranges::any_of(_clearings, [&](const PlacedClearing& placed) {
+            const Vec4 local = placed.fromModel * point;
+            return placed.clearing.DistanceTo({local.x, local.z}) <= distance;
+        });
+    }
+
+    std::vector<Vec2> FindSpots(const Shape::Scatter& scatter, const Mat4& transform, RandomSource& random) const {
         std::vector<Vec2> spots;
         for (int tries = scatter.count * kTriesToFindRoom; tries > 0 && std::ssize(spots) < scatter.count; --tries) {
             const Vec2 point{random.Float(scatter.area.min.x, scatter.area.max.x),
                              random.Float(scatter.area.min.y, scatter.area.max.y)};
             const auto crowds = [&](Vec2 other) { return glm::distance(point, other) < scatter.spacing; };
             if (!scatter.IsFree(point) || (scatter.spacing > 0 && std::ranges::any_of(spots, crowds))) continue;
+            const Vec4 inModel = transform * Vec4(point.x, 0, point.y, 1);
+            if (scatter.clearance && IsNearClearing(inModel, *scatter.clearance)) continue;
             spots.push_back(point);
         }
         return spots;
@@ -141,6 +156,7 @@ private:
     }
 
     Geometry& _geometry;
+    std::vector<PlacedClearing> _clearings;
 };
 
 }  // namespace

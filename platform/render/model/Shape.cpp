@@ -93,6 +93,7 @@ Shape::Scatter ReadScatter(const Data& data) {
     scatter.seed = ReadOr(data["seed"], scatter.seed);
     scatter.turn = ReadOr(data["turn"], scatter.turn);
     scatter.spacing = ReadOr(data["spacing"], scatter.spacing);
+    if (data["clearance"]) scatter.clearance = Decode<float>(data["clearance"]);
     if (data["size"]) scatter.size = ReadLengths<2>(data["size"]);
     for (const Data& zone : data["keepOut"].Items()) {
         if (zone.Items().size() == 3) {
@@ -102,6 +103,11 @@ Shape::Scatter ReadScatter(const Data& data) {
         }
     }
     return scatter;
+}
+
+Shape::Clearing ReadClearing(const Data& data) {
+    if (data.IsList()) return {ReadArea(data), 0};
+    return {{Vec2(0), Vec2(0)}, ReadLengths<1>(data).x};
 }
 
 Mat4 ReadPlacement(const Data& data) {
@@ -173,16 +179,21 @@ bool Shape::Scatter::IsFree(Vec2 point) const {
     return std::ranges::none_of(keepOutBoxes, inBox) && std::ranges::none_of(keepOutCircles, inCircle);
 }
 
+float Shape::Clearing::DistanceTo(Vec2 point) const {
+    return glm::distance(point, glm::clamp(point, area.min, area.max)) - radius;
+}
+
 Shape Shape::Read(const Data& data) {
     data.AllowKeys({"box",    "ball",    "cone",    "lathe", "prism",   "disc",   "ring",   "plane",   "patch",
                     "group",  "shape",   "scatter", "sides", "depth",   "at",     "rotate", "scale",   "repeat",
                     "mirror", "color",   "palette", "tint",  "glow",    "ground", "shadow", "texture", "count",
-                    "area",   "keepOut", "size",    "turn",  "spacing", "seed"});
+                    "area",   "keepOut", "size",    "turn",  "spacing", "seed", "clears", "clearance"});
     Shape shape;
     ReadContent(shape, data);
     ReadPaint(shape, data);
     shape.placement = ReadPlacement(data);
     shape.mirror = ReadOr(data["mirror"], false);
+    if (data["clears"]) shape.clearing = ReadClearing(data["clears"]);
     if (const Data& repeat = data["repeat"]) {
         repeat.AllowKeys({"count", "at", "rotate", "scale"});
         shape.copies = ReadCount(repeat.Require("count"), 0, kMostCopies);

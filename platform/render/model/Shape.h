@@ -35,6 +35,16 @@ struct Shape {
         Vec2 size{1, 1};
         float turn = 360;
         float spacing = 0;
+        /// How far to keep from the clearings of the shapes written before it. Without one it ignores them.
+        std::optional<float> clearance;
+    };
+
+    /// The ground that a shape claims for itself: all within `radius` of `area`.
+    struct Clearing {
+        float DistanceTo(Vec2 point) const;
+
+        Box2 area;
+        float radius = 0;
     };
 
     /// Throws DataError.
@@ -43,6 +53,7 @@ struct Shape {
     Solid solid;
     std::vector<std::shared_ptr<const Shape>> children;
     std::optional<Scatter> scatter;
+    std::optional<Clearing> clearing;
 
     Mat4 placement{1};
     int copies = 1;

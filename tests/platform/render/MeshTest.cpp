@@ -78,6 +78,18 @@ TEST_F(MeshTest, ScatteringKeepsItsDistancesAndIsTheSameEveryTime) {
     EXPECT_NE(spots(2), first);
 }
 
+TEST_F(MeshTest, ScatteringKeepsOutOfClearingsWhereverTheyArePut) {
+    const Geometry geometry = Build(
+        "{at: [100, 0, 0], group: [{group: [], at: [5, 0, 0], clears: 2},"
+        " {group: [], at: [-5, 0, 0], rotate: [0, 90, 0], clears: [-20, -1, 20, 1]},"
+        " {scatter: [{box: 1}], count: 200, area: [-10, -10, 10, 10], clearance: 1}]}");
+    ASSERT_EQ(geometry.pieces.size(), 200);
+    for (const auto& piece : geometry.pieces) {
+        EXPECT_GE(glm::distance(piece.centre, Vec3(105, 0, 0)), 3);
+        EXPECT_GE(std::abs(piece.centre.x - 95), 2);
+    }
+}
+
 TEST_F(MeshTest, BadShapesStopTheLoadWithTheirPlace) {
     Assets::Define("shapes/loop", "group: [{shape: loop}]");
     Assets::Define("theme/colors", "{}");
