@@ -85,7 +85,7 @@ public:
              METHODS(StartTutorial, DialogueButtonNext, ButtonClickEscort, ButtonClickGuardSlot,
                      ButtonClickSwordsmanHire, ButtonClickStartAdventure),
              METHODS(ShowFlyTutorial, ContnieFlyTutorial, ButtonClickOnRangeGuardSlot, ButtonClickArcherHire,
-                     StartMergeFingerAnimation, ShowHintUpgradeHealth),
+                     StartMergeFingerAnimation, ShowHintUpgradeHealth, StopHintUpgradeHealth),
              METHODS(FirstCampaignLevelHelpTutorialContinue, FirstCampaignLevelHelpTutorialEnd,
                      SecondCampaignLevelHelpTutorialContinue, SecondCampaignLevelHelpTutorialEnd),
              METHODS(ShowCurrencyHelpPanel, HideCurrencyHelpPanel, ShowLeadershipHelpPanel, HideLeadershipHelpPanel,

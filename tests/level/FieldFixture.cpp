@@ -37,11 +37,12 @@ Guard& FieldFixture::Hire(const std::string& name, int slot) {
 
 void FieldFixture::KillAsTheyCome(int count) {
     const int goal = Level().totalEnemyDied + count;
-    WaitUntil([&] {
+    for (int frame = 0; Level().totalEnemyDied < goal; ++frame) {
+        ASSERT_LT(frame, count * 10) << "they do not come";
+        Step();
         const std::vector<Node*>& spawned = Level().enemyContainer->Children();
         if (!spawned.empty()) spawned.back()->Require<Enemy>().Death();
-        return Level().totalEnemyDied == goal;
-    });
+    }
 }
 
 void FieldFixture::Give(UpgradeAttribute& upgrade, float value) {

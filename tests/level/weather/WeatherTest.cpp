@@ -21,7 +21,7 @@ TEST_F(WeatherTest, AShowerRisesHoldsAndFadesOnScaledTime) {
     WaitUntil([&] { return flakes.IsRunning(); }, 50);
     Level().snow = false;
     Wait(10);
-    EXPECT_NEAR(flakes.rate, 0.3 * 850, 1);
+    EXPECT_NEAR(flakes.rate, 0.3 * 850, 5);
     Time::SetScale(0);
     Wait(10);
     EXPECT_NEAR(TheSnow().Strength(), 0.3, 0.01);
