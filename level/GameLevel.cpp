@@ -378,7 +378,8 @@ void GameLevel::BookVictory() {
     if (world.completeReward.work && !world.isCompleted) Hub().levelCompleteNotification->Initialize(world);
     world.isCompleted = true;
     if (world.bestTime == 0 || levelTime < world.bestTime) world.bestTime = levelTime;
-    if (world.ident == kLastLevel && Prefs().GetInt(HubUI::kEndGameDialogueKey) == 0) Hub().showEndGameDialoguePanel = true;
+    if (world.ident == kLastLevel && Prefs().GetInt(HubUI::kEndGameDialogueKey) == 0)
+        Hub().showEndGameDialoguePanel = true;
 }
 
 void GameLevel::BookDefeat() {

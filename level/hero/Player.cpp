@@ -1,6 +1,5 @@
 #include "level/hero/Player.h"
 
-#include "platform/animation/Animation.h"
 #include "level/Damage.h"
 #include "level/GameLevel.h"
 #include "level/enemies/Enemy.h"
@@ -8,6 +7,7 @@
 #include "level/hero/PlayerController.h"
 #include "level/screen/ActionPanel.h"
 #include "level/screen/GameUI.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/Rig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"

@@ -25,7 +25,8 @@ void Chest::OnStart() {
 }
 
 void Chest::ShowTutorialClickHand() {
-    _tutorialClickHand = &tutorialClickHandFab.Make(node->Position() + kHandOffset, tutorialClickHandFab->Rotation(), node);
+    _tutorialClickHand =
+        &tutorialClickHandFab.Make(node->Position() + kHandOffset, tutorialClickHandFab->Rotation(), node);
     _tutorialClickHand->SetActive(true);
 }
 

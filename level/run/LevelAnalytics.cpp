@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/device/AnalyticsService.h"
 #include "level/GameLevel.h"
 #include "level/screen/GameUI.h"
+#include "platform/device/AnalyticsService.h"
 #include "platform/device/Device.h"
 #include "services/analytics/CollectAnalytics.h"
 #include "services/widgets/FpsCounter.h"

@@ -126,7 +126,8 @@ void ChestPanel::ShowSlot(Node& slot, Kind kind) const {
     switch (kind) {
         case Kind::Coins:
             return FillSlot(slot, common.commonFrame, common.silverHeapSprite, chestCoinsCount, Tr(kCoinsName));
-        case Kind::Gold: return FillSlot(slot, common.orangeFrame, common.goldHeapSprite, chestGoldCount, Tr(kGoldName));
+        case Kind::Gold:
+            return FillSlot(slot, common.orangeFrame, common.goldHeapSprite, chestGoldCount, Tr(kGoldName));
         case Kind::Gems: return FillSlot(slot, common.purpleFrame, common.gemHeapSprite, chestGemCount, Tr(kGemsName));
         case Kind::Item:
             return FillSlot(slot, common.commonFrame, chestGameItem->icon, 1, chestGameItem->GetItemName(false));

@@ -14,10 +14,18 @@ using enum InputEvent::Type;
 
 /// By place on the keyboard, so that steering works in every layout.
 const std::map<SDL_Scancode, Key> kKeys = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape},       {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},         {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_SPACE, Key::Space},         {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Return},
+    {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_D, Key::D},
     {SDL_SCANCODE_F12, Key::F12},
 };
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "level/GameLevel.h"
-#include "level/screen/GameUI.h"
-#include "level/weather/Rain.h"
-#include "level/weather/Snow.h"
-#include "state/database/BD.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
 #include "hub/map/PlaySelector.h"
 #include "hub/map/PreStartScreen.h"
 #include "hub/notices/HubLevelCompleteNotification.h"
+#include "level/GameLevel.h"
+#include "level/screen/GameUI.h"
+#include "level/weather/Rain.h"
+#include "level/weather/Snow.h"
 #include "platform/core/Random.h"
 #include "platform/render/Material.h"
+#include "state/database/BD.h"
 #include "state/player/Provider.h"
 #include "state/shared/Common.h"
 

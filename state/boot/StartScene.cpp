@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "level/GameLevel.h"
 #include "hub/HubUI.h"
+#include "level/GameLevel.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"

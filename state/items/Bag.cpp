@@ -1,8 +1,8 @@
 #include "state/items/Bag.h"
 
+#include "hub/HubUI.h"
 #include "level/GameLevel.h"
 #include "level/screen/GameUI.h"
-#include "hub/HubUI.h"
 #include "state/database/BD.h"
 #include "state/player/Provider.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "level/GameLevel.h"
-#include "level/screen/GameUI.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
+#include "level/GameLevel.h"
+#include "level/screen/GameUI.h"
 #include "platform/device/Device.h"
 #include "state/boot/StartScene.h"
 #include "state/boot/WaitForAnswer.h"

@@ -2,11 +2,11 @@
 
 #include "level/GameLevel.h"
 #include "level/hero/Player.h"
-#include "state/player/Provider.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
 #include "services/notifications/NotificationsEngine.h"
+#include "state/player/Provider.h"
 #include "state/shared/Common.h"
 
 namespace {

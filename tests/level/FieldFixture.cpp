@@ -25,8 +25,9 @@ void FieldFixture::EnterAgain() {
 }
 
 Enemy& FieldFixture::Spawn(const Foe& foe) {
-    Enemy& enemy = Template<Enemy>(Data("enemies/" + foe.kind))
-                       .Make(Hero().node->Position() + foe.at, Level().enemySpawner->Rotation(), Level().enemyContainer);
+    Enemy& enemy =
+        Template<Enemy>(Data("enemies/" + foe.kind))
+            .Make(Hero().node->Position() + foe.at, Level().enemySpawner->Rotation(), Level().enemyContainer);
     enemy.Initialize(foe.type, foe.hp, foe.power, 3, 2);
     return enemy;
 }

@@ -20,7 +20,8 @@ protected:
         "{roster: {goblin: {enemy: enemies/goblin, spawnTime: 9999}}, plan: [[goblin: 1000]]}";
 
     /// The level has begun, and the hero stands.
-    void Enter(const std::string& waves = kQuietWaves, const std::function<void()>& prepare = [] {});
+    void Enter(
+        const std::string& waves = kQuietWaves, const std::function<void()>& prepare = [] {});
     /// Ends the level if it runs, goes home and enters it again.
     void EnterAgain();
 

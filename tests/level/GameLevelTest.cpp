@@ -8,7 +8,8 @@
 namespace {
 
 std::string GoblinWaves(const std::string& plan, float spawnTime = 0.01f) {
-    return fmt::format("{{roster: {{goblin: {{enemy: enemies/goblin, spawnTime: {}, hp: 5}}}}, plan: {}}}", spawnTime, plan);
+    return fmt::format("{{roster: {{goblin: {{enemy: enemies/goblin, spawnTime: {}, hp: 5}}}}, plan: {}}}", spawnTime,
+                       plan);
 }
 
 }  // namespace
@@ -119,10 +120,11 @@ TEST_F(LevelRun, ReportsItsStartProgressAndEnd) {
     Wait(30);
     EXPECT_EQ(Reported("level_progress_point").size(), 3u);
     EXPECT_EQ(Prefs().GetInt("LEVEL_NOW_PLAY"), 1);
-    EXPECT_THAT(Prefs().GetString("Finish_Leave_Event"),
-                testing::MatchesRegex(R"(\{"level_number":1,"level_name":"level1_3","level_count":1,"level_diff":"normal",)"
-                                      R"("level_loop":0,"level_random":0,"level_type":"campaign","result":"game_closed",)"
-                                      R"("time":[0-9]+,"progress":70,"level_continue":0\})"));
+    EXPECT_THAT(
+        Prefs().GetString("Finish_Leave_Event"),
+        testing::MatchesRegex(R"(\{"level_number":1,"level_name":"level1_3","level_count":1,"level_diff":"normal",)"
+                              R"("level_loop":0,"level_random":0,"level_type":"campaign","result":"game_closed",)"
+                              R"("time":[0-9]+,"progress":70,"level_continue":0\})"));
 
     EnterAgain();
     const Json finish = Reported("level_finish").at(0);

@@ -184,10 +184,10 @@ float Shape::Clearing::DistanceTo(Vec2 point) const {
 }
 
 Shape Shape::Read(const Data& data) {
-    data.AllowKeys({"box",    "ball",    "cone",    "lathe", "prism",   "disc",   "ring",   "plane",   "patch",
-                    "group",  "shape",   "scatter", "sides", "depth",   "at",     "rotate", "scale",   "repeat",
-                    "mirror", "color",   "palette", "tint",  "glow",    "ground", "shadow", "texture", "count",
-                    "area",   "keepOut", "size",    "turn",  "spacing", "seed", "clears", "clearance"});
+    data.AllowKeys({"box",    "ball",    "cone",    "lathe", "prism",   "disc",   "ring",   "plane",    "patch",
+                    "group",  "shape",   "scatter", "sides", "depth",   "at",     "rotate", "scale",    "repeat",
+                    "mirror", "color",   "palette", "tint",  "glow",    "ground", "shadow", "texture",  "count",
+                    "area",   "keepOut", "size",    "turn",  "spacing", "seed",   "clears", "clearance"});
     Shape shape;
     ReadContent(shape, data);
     ReadPaint(shape, data);

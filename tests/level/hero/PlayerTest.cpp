@@ -83,7 +83,8 @@ TEST_F(HeroTest, DefenceAndBlessingRestartWithoutStacking) {
         Hero().ApplySkillBlessing();
         Wait(duration - 1);
         EXPECT_EQ(Hero().defence, Database().GetSkillEffectValue(SkillIndex::Defence));
-        EXPECT_FLOAT_EQ(guard.GetPower(), plainPower * (1 + Database().GetSkillEffectValue(SkillIndex::Blessing) / 100));
+        EXPECT_FLOAT_EQ(guard.GetPower(),
+                        plainPower * (1 + Database().GetSkillEffectValue(SkillIndex::Blessing) / 100));
     }
     Wait(1.1);
     EXPECT_EQ(Hero().defence, 0);

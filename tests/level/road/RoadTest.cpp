@@ -71,7 +71,8 @@ TEST_F(RoadTest, AChestOpensOnlyByATapThatIsMeantForIt) {
     Chest& covered = PlaceChest(1, {});
     for (const Json& control : Execute("controls")) {
         if (control["calls"] != Json{"GameLevel.SwitchGameSpeed"}) continue;
-        const Vec2 centre(control["rect"][0].get<float>() + 40, Screen::Size().y - control["rect"][1].get<float>() - 40);
+        const Vec2 centre(control["rect"][0].get<float>() + 40,
+                          Screen::Size().y - control["rect"][1].get<float>() - 40);
         const Ray ray = Camera::Main()->ScreenPointToRay(centre);
         covered.node->SetPosition(ray.At(-ray.origin.y / ray.direction.y));
     }

@@ -1,8 +1,8 @@
 #include "tools/playtest/bench/BenchScenes.h"
 
-#include "tools/playtest/bench/LevelScenes.h"
 #include "platform/render/Graphics.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/bench/LevelScenes.h"
 
 namespace {
 
