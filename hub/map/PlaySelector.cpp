@@ -3,6 +3,7 @@
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
 #include "hub/map/PreStartScreen.h"
+#include "minigames/HubMiniGamesManager.h"
 #include "state/player/Provider.h"
 
 REGISTER(PlaySelector)
@@ -13,7 +14,7 @@ void PlaySelector::ShowScreen() {
 }
 
 void PlaySelector::UpdateScreen() {
-    // PENDING: HubMiniGamesManager::UpdateData()
+    hubMiniGamesManager->UpdateData();
 }
 
 void PlaySelector::HideScreen() {

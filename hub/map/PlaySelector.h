@@ -2,18 +2,19 @@
 
 #include "platform/scene/Component.h"
 
+class HubMiniGamesManager;
 class PreStartScreen;
 
 /// The choice between the campaign and the mini-games.
 class PlaySelector : public Component {
 public:
     Handle<PreStartScreen> preStartScreen;
-    // PENDING: HubMiniGamesManager: the authored field hubMiniGamesManager
+    Handle<HubMiniGamesManager> hubMiniGamesManager;
 
     void ShowScreen();
     void UpdateScreen();
     void HideScreen();
     void ClickToMainStory();
 
-    DESCRIBE(PlaySelector, FIELDS(preStartScreen), METHODS(UpdateScreen, HideScreen, ClickToMainStory))
+    DESCRIBE(PlaySelector, FIELDS(preStartScreen, hubMiniGamesManager), METHODS(UpdateScreen, HideScreen, ClickToMainStory))
 };

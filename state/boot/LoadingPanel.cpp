@@ -1,7 +1,5 @@
 #include "state/boot/LoadingPanel.h"
 
-#include <algorithm>
-
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
 #include "hub/map/PlaySelector.h"
@@ -11,6 +9,8 @@
 #include "level/screen/GameUI.h"
 #include "level/weather/Rain.h"
 #include "level/weather/Snow.h"
+#include "minigames/GameEngine.h"
+#include "minigames/HubMiniGamesManager.h"
 #include "platform/core/Random.h"
 #include "platform/render/Material.h"
 #include "state/database/BD.h"
@@ -18,13 +18,6 @@
 #include "state/shared/Common.h"
 
 REGISTER(LoadingPanel)
-
-namespace {
-
-/// By MiniGameIndex.
-constexpr std::array kMiniGameNames = {"SNAKE", "RIDER", "SENTRY"};
-
-}  // namespace
 
 void LoadingPanel::StartTransition(bool inHub, int levelIndex) {
     targetLevelIndex = levelIndex;
@@ -102,7 +95,8 @@ void LoadingPanel::SwitchToHub() {
     provider.hubUI->preStartScreen->node->SetActive(false);
     provider.hubUI->playSelectorScreen->node->SetActive(false);
 
-    // PENDING: HubMiniGamesManager: the play selector's three pre-start panels off and its child "MAIN" on
+    provider.hubUI->playSelectorScreen->hubMiniGamesManager->ClosePreStartPanels();
+    provider.hubUI->playSelectorScreen->At("MAIN").SetActive(true);
     provider.hubUI->node->SetActive(true);
 
     provider.gameUI->node->SetActive(false);
@@ -132,12 +126,14 @@ void LoadingPanel::SwitchToMiniGame() {
     const Provider& provider = *Provider::Instance();
     provider.hubUI->node->SetActive(false);
     provider.hubScene->node->SetActive(false);
-    const auto name = std::ranges::find(kMiniGameNames, targetMiniGameName);
-    if (name == kMiniGameNames.end()) return;
+    const MiniGames::MiniGame* game = MiniGames::MiniGame::Named(targetMiniGameName);
+    if (!game) return;
 
-    Node& root = provider.miniGamesParent->Child(static_cast<int>(name - kMiniGameNames.begin()));
+    Node& root = provider.miniGamesParent->Child(game->index);
     root.SetActive(true);
-    // PENDING: MiniGames: InitializeGame() and PlayEventMusic() of the engine on root
+    MiniGames::GameEngine& engine = root.Require<MiniGames::GameEngine>();
+    engine.InitializeGame();
+    engine.PlayEventMusic();
 }
 
 void LoadingPanel::CompleteTransitionEvent() {

@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/bench/LevelScenes.h"
+#include "tools/playtest/minigames/MiniGameSteps.h"
 
 namespace {
 
@@ -14,10 +15,28 @@ void Settle(Playtest& game) {
     game.Wait(1);
 }
 
+/// At its top difficulty, slowed down at that progress so that the run outlasts the timing.
+template <int Index, int Progress>
+void PlayMiniGameTo(Playtest& game) {
+    game.Close();
+    StartInLauncher(game);
+    const MiniGames::MiniGame& miniGame = MiniGames::MiniGame::At(Index);
+    for (int level = 0; level < miniGame.topDifficulty; ++level) miniGame.AdjustDifficulty(true);
+    EnterMiniGame(game, Index);
+    StartMiniGameRun(game, Index);
+    PlayMiniGame(game, Index, Progress);
+    if (!MiniGameEngine(Index).isPlayed) throw PlaytestError("the run ended early");
+    Time::SetScale(0.01f);
+    Settle(game);
+}
+
 const BenchScene kScenes[] = {
     {"ordinary level", "", [](Playtest& game) { StageOrdinaryLevel(game), Settle(game); }},
     {"40 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 40), Settle(game); }},
     {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }},
+    {"snake", "", PlayMiniGameTo<MiniGameIndex::Snake, 10>},
+    {"rider", "", PlayMiniGameTo<MiniGameIndex::Rider, 50>},
+    {"sentry", "", PlayMiniGameTo<MiniGameIndex::Sentry, 75>},
 };
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "minigames/snake/Element.h"
+
+REGISTER(MiniGames::Snake::Element)
