@@ -16,5 +16,6 @@ public:
     void HideScreen();
     void ClickToMainStory();
 
-    DESCRIBE(PlaySelector, FIELDS(preStartScreen, hubMiniGamesManager), METHODS(UpdateScreen, HideScreen, ClickToMainStory))
+    DESCRIBE(PlaySelector, FIELDS(preStartScreen, hubMiniGamesManager),
+             METHODS(UpdateScreen, HideScreen, ClickToMainStory))
 };
