@@ -1,6 +1,5 @@
 #include "services/widgets/Highlight.h"
 
-#include "platform/ui/Placement.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/widgets/ScrollList.h"
 
@@ -11,7 +10,7 @@ void Highlight::OnLateFrame(const Frame&) {
     if (!std::exchange(_scrolled, true)) {
         if (auto* list = target->Parent()->GetInParents<ScrollList>()) list->CentreOn(*target);
     }
-    const Box2 bounds = Placement::BoundsOf(Rect::BoxOf(*target), target->WorldMatrix());
+    const Box2 bounds = Rect::BoundsOf(*target);
     node->Require<Rect>().SetSize(bounds.Size() + 2 * padding);
     node->SetPosition(Vec3(bounds.Centre(), 0));
 }
