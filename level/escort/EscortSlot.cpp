@@ -15,7 +15,7 @@ constexpr float kDraggedAlpha = 0.3f;
 constexpr int kMergeText = 197;
 
 std::string LevelText(const Guard& guard) {
-    if (!guard.IsMaxLevel()) return fmt::format("Lv. {}", guard.currLevel + 1);
+    if (!guard.IsMaxLevel()) return guard.LevelText();
     return Formation::IsReadyToMerge(guard) ? Tr(kMergeText) : "MAX";
 }
 

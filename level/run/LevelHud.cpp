@@ -94,7 +94,7 @@ void LevelHud::AnnounceWave(int coins, int gold) const {
 }
 
 void LevelHud::OfferWaveLessons() const {
-    if (_level.WaveIndex() == kFirstWaveWithFlyers && Prefs().GetInt("FLY_TUTORIAL") == 0) {
+    if (_level.WaveIndex() == kFirstWaveWithFlyers && Prefs().GetInt(Tutorial::kFlyLessonGiven) == 0) {
         _ui.tutorial->ShowFlyTutorial();
     }
     const std::string& ident = _level.currWorld->ident;

@@ -4,6 +4,7 @@
 
 #include "hub/HubUI.h"
 #include "level/GameLevel.h"
+#include "level/tutorial/Tutorial.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
@@ -172,7 +173,7 @@ void StartScene::OpenTutorial() {
     Provider::Instance()->ShowLevelView();
     GameLevel::Instance()->InitializeLevel(BD::Instance()->worlds.at(WorldIndex::Tutorial));
 
-    // PENDING: Tutorial::StartTutorial() on Provider::gameUI's child "[TUTORIAL]"
+    Tutorial::Instance()->StartTutorial();
     music->clip = levelAudioClip;
 }
 
