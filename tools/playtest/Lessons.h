@@ -10,7 +10,8 @@ class Playtest;
 void WaitForLesson(Playtest& game);
 /// Presses the one control that each step of the running lesson leaves within reach, until the lesson ends. A step
 /// that leaves several is an error. `beforeStep` is called when a step is ready.
-void FollowLesson(Playtest& game, const std::function<void()>& beforeStep = [] {});
+void FollowLesson(
+    Playtest& game, const std::function<void()>& beforeStep = [] {});
 
 /// Drags one slot of the open formation onto another.
 void DragGuard(Playtest& game, int fromSlot, int toSlot);

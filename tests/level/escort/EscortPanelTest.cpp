@@ -1,5 +1,4 @@
 #include "level/escort/EscortPanel.h"
-
 #include "level/escort/Formation.h"
 #include "level/screen/GameUI.h"
 #include "platform/device/Device.h"

@@ -1,8 +1,7 @@
-#include "level/screen/ChestPanel.h"
-
 #include <set>
 
 #include "level/road/Chest.h"
+#include "level/screen/ChestPanel.h"
 #include "level/screen/GameUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -18,8 +17,8 @@ protected:
 
     /// Puts a chest beside the hero and taps it.
     void OpenChest() {
-        Template<Chest>(Data("level/chest")).Make(Hero().node->Position() + Vec3(0, 0, 5), {1, 0, 0, 0},
-                                                  Level().effectContainer);
+        Template<Chest>(Data("level/chest"))
+            .Make(Hero().node->Position() + Vec3(0, 0, 5), {1, 0, 0, 0}, Level().effectContainer);
         Step();
         Press("Effects/Chest");
     }
@@ -41,9 +40,10 @@ protected:
 
 TEST_F(ChestChoice, EitherSlotOfEveryPairPaysWhatItShows) {
     constexpr int kWave = 10;
-    Enter("{roster: {goblin: {enemy: enemies/goblin, spawnTime: 0}, late: {enemy: enemies/goblin, spawnTime: 9999}}, "
-          "plan: [[goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], "
-          "[goblin: 1], [goblin: 1], [goblin: 1], [late: 1]]}");
+    Enter(
+        "{roster: {goblin: {enemy: enemies/goblin, spawnTime: 0}, late: {enemy: enemies/goblin, spawnTime: 9999}}, "
+        "plan: [[goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], [goblin: 1], "
+        "[goblin: 1], [goblin: 1], [goblin: 1], [late: 1]]}");
     Level().StartAdventure();
     KillAsTheyCome(kWave);
     Level().PauseAdventure();
@@ -64,7 +64,8 @@ TEST_F(ChestChoice, EitherSlotOfEveryPairPaysWhatItShows) {
         seen.insert({kinds[0], kinds[1], slot});
         const auto expected = HoldingsWith({kinds[slot]});
         const int kind = static_cast<int>(kinds[slot]);
-        EXPECT_EQ(TextAt(fmt::format("SLOT_{}/_count", slot + 1)), fmt::format("x{}", expected[kind] - Holdings()[kind]));
+        EXPECT_EQ(TextAt(fmt::format("SLOT_{}/_count", slot + 1)),
+                  fmt::format("x{}", expected[kind] - Holdings()[kind]));
         Press(fmt::format("GameUI.GetChestReward({})", slot));
         EXPECT_EQ(Holdings(), expected);
         EXPECT_FLOAT_EQ(Time::Scale(), 1.6f);

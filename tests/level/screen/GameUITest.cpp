@@ -1,5 +1,4 @@
 #include "level/screen/GameUI.h"
-
 #include "platform/device/Device.h"
 #include "platform/ui/Image.h"
 #include "tests/level/screen/ScreenFixture.h"
@@ -161,8 +160,13 @@ TEST_F(LevelScreen, HintsFireTheirOwnSkillInWhateverOrderTheyCame) {
 
 TEST_F(LevelScreen, EverySpeedStepComesBackAfterAPause) {
     Enter(kQuietWaves, [] { GiveResearch(Research::GameSpeed, 4); });
-    for (const auto& [label, scale] : {std::pair{"x1.5", 1.3f}, {"x2", 1.6f}, {"x2.5", 1.9f}, {"x3", 2.2f},
-                                       {"x3.5", 2.5f}, {"x4", 2.8f}, {"x1", 1.f}}) {
+    for (const auto& [label, scale] : {std::pair{"x1.5", 1.3f},
+                                       {"x2", 1.6f},
+                                       {"x2.5", 1.9f},
+                                       {"x3", 2.2f},
+                                       {"x3.5", 2.5f},
+                                       {"x4", 2.8f},
+                                       {"x1", 1.f}}) {
         Press("GameLevel.SwitchGameSpeed");
         EXPECT_EQ(TextAt("ButtonSpeed/_value"), label);
         Press("GamePausePanel.ShowPanel");

@@ -1,7 +1,7 @@
-#include "level/tutorial/Tutorial.h"
-
 #include "level/screen/GameUI.h"
+#include "level/tutorial/Tutorial.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Rect.h"
 #include "services/widgets/FpsCounter.h"
 #include "services/widgets/Highlight.h"
