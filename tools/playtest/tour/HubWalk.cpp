@@ -38,6 +38,7 @@ TOUR_WALK(hub) {
 TOUR_WALK(map) {
     StartInHub(tour, {.lastCompletedWorld = WorldIndex::FirstCampaign});
     tour.Press("HubUI.ClickButtonPlay");
+    tour.WaitAndPress("HubMiniGamesManager.HideMiniGamesEnabledNotification");
     tour.Visit("selector");
     tour.Press("PlaySelector.ClickToMainStory");
     tour.Visit("next", kRideSeconds);
