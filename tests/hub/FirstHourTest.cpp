@@ -1,0 +1,109 @@
+#include "level/GameLevel.h"
+#include "state/database/BD.h"
+#include "state/items/Bag.h"
+#include "tests/support/GameFixture.h"
+#include "tools/playtest/Boot.h"
+
+namespace {
+
+constexpr double kLongestLevelSeconds = 900;
+
+/// A new player, who has nothing but a finger.
+class FirstHourTest : public GameFixture {
+protected:
+    void PressInTurn(std::initializer_list<const char*> controls) {
+        for (const char* control : controls) WaitAndPress(control);
+    }
+
+    bool PressIfThere(const std::string& control) {
+        if (!CanPress(control)) return false;
+        Press(control);
+        Wait(0.4);
+        return true;
+    }
+
+    /// Hires into the slot, or trains the guard who stands there, if the coins allow it.
+    void Reinforce(int slot, int kind) {
+        if (!IsActive("Content/ESCORT")) PressIfThere("GameUI/Menu/ESCORT");
+        if (!PressIfThere(fmt::format("EscortFormation/Slots/Slot{}", slot))) return;
+        PressIfThere(fmt::format("EscortPanel.BuyGuard({})", kind));
+        PressIfThere("EscortPanel.ButtonUpgradeGuard");
+        PressIfThere("EscortPanel.HideBuyPanel");
+        PressIfThere("EscortPanel.HideGuardInfoPanel");
+    }
+
+    void FightToTheEnd() {
+        constexpr std::array<std::pair<int, int>, 4> kEscort{
+            {{0, GuardIndex::Swordsman}, {4, GuardIndex::Archer}, {1, GuardIndex::Swordsman}, {5, GuardIndex::Archer}}};
+        const double limit = Time::RealElapsed() + kLongestLevelSeconds;
+        for (size_t turn = 0; !GameLevel::Instance()->endLevelComplete && Time::RealElapsed() < limit; ++turn) {
+            std::apply([&](int slot, int kind) { Reinforce(slot, kind); }, kEscort[turn % kEscort.size()]);
+            if (!GameLevel::Instance()->isPlaying) PressIfThere("GameLevel.SwitchPlayable");
+            Wait(1);
+        }
+    }
+
+    void GoHome() {
+        WaitAndPress("GameUI.EndPanelGoToHome");
+        WaitForTransition(*this);
+    }
+
+    Json Progress() {
+        Json progress;
+        for (const char* field : {"Bag.gold", "Bag.gem", "Provider.leadership", "BD.worlds[2].isCompleted",
+                                  "BD.worlds[2].bestSector", "BD.worlds[2].playedCount", "BD.worlds[2].sectorRewards"}) {
+            progress[field] = Get(field);
+        }
+        for (const GameItem* item : Bag::Instance()->Items()) progress["items"].push_back(item->ident);
+        return progress;
+    }
+};
+
+TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
+    StartFirstRun(*this);
+    PressInTurn({"Tutorial.DialogueButtonNext", "Tutorial.DialogueButtonNext", "Tutorial.ButtonClickEscort",
+                 "Tutorial.ButtonClickGuardSlot", "Tutorial.ButtonClickSwordsmanHire", "Tutorial.DialogueButtonNext",
+                 "Tutorial.ButtonClickStartAdventure"});
+    WaitAndPress("Tutorial.DialogueButtonNext", kLongestLevelSeconds);
+    PressInTurn({"Tutorial.ContnieFlyTutorial", "Fly2/Spot", "Tutorial.ButtonClickOnRangeGuardSlot",
+                 "Tutorial.ButtonClickArcherHire", "Tutorial.DialogueButtonNext"});
+    FightToTheEnd();
+    ASSERT_EQ(Get("BD.worlds[1].isCompleted"), true);
+    GoHome();
+
+    const int leadership = Get("Provider.leadership");
+    PressInTurn({"HubTutorial.HideAfterTutorLevelPanel", "HubTutorial.UpgradesTutorialNextStep",
+                 "HubTutorial.UpgradesTutorialNextStep", "HubTutorial.EndUpgradesTutorial"});
+    EXPECT_EQ(Get("Provider.leadership"), leadership + 1);
+    for (const auto& [hand, control] : {std::pair{"UPGRADE/Window/CloseHelper", "UPGRADE/Window/ButtonClose"},
+                                        {"ButtonSTART/Helper", "HubUI.ClickButtonPlay"},
+                                        {"ButtonStart/Helper", "PreStartScreen.ClickToTrip"}}) {
+        EXPECT_TRUE(IsActive(hand)) << hand;
+        WaitAndPress(control);
+        EXPECT_FALSE(IsActive(hand)) << hand;
+    }
+    WaitForTransition(*this);
+
+    WaitAndPress("Tutorial.HideCurrencyHelpPanel");
+    FightToTheEnd();
+    ASSERT_EQ(Get("BD.worlds[2].isCompleted"), true);
+    GoHome();
+
+    const World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
+    int expectedGold = Bag::Instance()->gold + world.completeReward.gold;
+    PressInTurn({"HubLevelCompleteNotification.TakeReward", "HubUI.ClickButtonPlay", "PlaySelector.ClickToMainStory",
+                 "PreStartScreen.ButtonSelectLevel(0)"});
+    for (const SectorReward& reward : world.sectorRewards) {
+        PressInTurn({"PreStartScreen.ButtonGetPathReward", "Reward/Window/ButtonOk"});
+        if (reward.sectorRewardType == SectorReward::SectorRewardType::Gold) expectedGold += reward.rewardCount;
+    }
+    EXPECT_EQ(Bag::Instance()->gold, expectedGold);
+    EXPECT_EQ(Bag::Instance()->Items().size(), 1);
+
+    const Json progress = Progress();
+    RestartGame(*this);
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_TRUE(CanPress("HubUI.ClickButtonPlay"));
+}
+
+}  // namespace

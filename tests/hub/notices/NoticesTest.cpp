@@ -1,0 +1,77 @@
+#include "hub/HubUI.h"
+#include "hub/notices/HubLevelCompleteNotification.h"
+#include "state/database/BD.h"
+#include "state/items/Bag.h"
+#include "tests/support/GameFixture.h"
+#include "tools/playtest/Boot.h"
+
+namespace {
+
+using NoticesTest = GameFixture;
+
+TEST_F(NoticesTest, AFirstVictorysRewardOutlastsTheGameAndIsPaidOnce) {
+    constexpr int kWorld = 7;
+    StartInLevel(*this, kWorld, {.lastCompletedWorld = kWorld - 1});
+    const CompleteReward reward = BD::Instance()->worlds.at(kWorld)->completeReward;
+    Invoke("GameLevel.EndLevel(true, false)");
+    const Json item = Get("HubLevelCompleteNotification._itemForReward.ident");
+    const int gold = Get("Bag.gold");
+
+    ++options.seed;
+    RestartGame(*this);
+    Press("HubLevelCompleteNotification.TakeReward");
+    Invoke("HubLevelCompleteNotification.TakeReward");
+
+    RestartGame(*this);
+    EXPECT_FALSE(IsActive("HubUI/LevelComplete"));
+    EXPECT_EQ(Get("Bag.gold"), gold + reward.gold);
+    EXPECT_EQ(Get("Bag.gem"), reward.gem);
+    const std::vector<GameItem*> items = Bag::Instance()->Items();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->ident, item);
+    EXPECT_EQ(items[0]->gradeLevel, reward.itemGradeLevel);
+}
+
+TEST_F(NoticesTest, AVictoryThatWasNotSavedLeavesNoReward) {
+    StartInHub(*this);
+    HubUI::Instance()->levelCompleteNotification->Initialize(*BD::Instance()->worlds.at(WorldIndex::FirstCampaign));
+    RestartGame(*this);
+    EXPECT_FALSE(IsActive("HubUI/LevelComplete"));
+}
+
+TEST_F(NoticesTest, TheWelcomeGiftOutlastsTheGameAndIsPaidOnce) {
+    StartFirstRun(*this);
+    Invoke("GameLevel.EndLevel(false, true)");
+    const int gold = Get("Bag.gold");
+
+    RestartGame(*this);
+    Press("HubTutorial.HideAfterTutorLevelPanel");
+    Invoke("HubTutorial.HideAfterTutorLevelPanel");
+
+    RestartGame(*this);
+    EXPECT_TRUE(CanPress("HubUI.ClickButtonPlay"));
+    EXPECT_EQ(Get("Bag.gold"), gold + 500);
+    EXPECT_EQ(Get("Bag.gem"), 10);
+}
+
+TEST_F(NoticesTest, ADefeatBringsAdviceUntilAHundredUpgradesAreBought) {
+    StartInHub(*this);
+    const auto loseWith = [&](int upgrades) {
+        BD::Instance()->heroUpgrades.at(0).staticStep = 50;
+        BD::Instance()->heroUpgrades.at(1).staticStep = upgrades - 50;
+        Press("HubUI.ClickButtonPlay");
+        WaitAndPress("PreStartScreen.ClickToTrip");
+        WaitForTransition(*this);
+        Invoke("GameLevel.EndLevel(false, true)");
+        Invoke("LoadingPanel.StartTransition(true, 0)");
+        WaitForTransition(*this);
+    };
+    loseWith(100);
+    EXPECT_FALSE(IsActive("HubUI/Advice"));
+    loseWith(99);
+    Press("HubAdviceAfterLevelLose.OpenUpgrades");
+    EXPECT_TRUE(IsActive("UPGRADE"));
+    EXPECT_FALSE(IsActive("HubUI/Advice"));
+}
+
+}  // namespace
