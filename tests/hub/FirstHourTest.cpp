@@ -3,6 +3,7 @@
 #include "state/items/Bag.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/Boot.h"
+#include "tools/playtest/Lessons.h"
 
 namespace {
 
@@ -32,12 +33,20 @@ protected:
         PressIfThere("EscortPanel.HideGuardInfoPanel");
     }
 
+    /// One end of the way that the merge lesson's hand shows.
+    int SlotOfHand(const std::string& end) {
+        return Get("TutorialMergeFinger." + end).get<std::string>().back() - '0';
+    }
+
     void FightToTheEnd() {
         constexpr std::array<std::pair<int, int>, 4> kEscort{
             {{0, GuardIndex::Swordsman}, {4, GuardIndex::Archer}, {1, GuardIndex::Swordsman}, {5, GuardIndex::Archer}}};
         const double limit = Time::RealElapsed() + kLongestLevelSeconds;
         for (size_t turn = 0; !GameLevel::Instance()->endLevelComplete && Time::RealElapsed() < limit; ++turn) {
             std::apply([&](int slot, int kind) { Reinforce(slot, kind); }, kEscort[turn % kEscort.size()]);
+            if (PressIfThere("Tutorial.StartMergeFingerAnimation")) {
+                DragGuard(*this, SlotOfHand("fromSlot"), SlotOfHand("toSlot"));
+            }
             if (!GameLevel::Instance()->isPlaying) PressIfThere("GameLevel.SwitchPlayable");
             Wait(1);
         }
@@ -61,12 +70,10 @@ protected:
 
 TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     StartFirstRun(*this);
-    PressInTurn({"Tutorial.DialogueButtonNext", "Tutorial.DialogueButtonNext", "Tutorial.ButtonClickEscort",
-                 "Tutorial.ButtonClickGuardSlot", "Tutorial.ButtonClickSwordsmanHire", "Tutorial.DialogueButtonNext",
-                 "Tutorial.ButtonClickStartAdventure"});
-    WaitAndPress("Tutorial.DialogueButtonNext", kLongestLevelSeconds);
-    PressInTurn({"Tutorial.ContnieFlyTutorial", "Fly2/Spot", "Tutorial.ButtonClickOnRangeGuardSlot",
-                 "Tutorial.ButtonClickArcherHire", "Tutorial.DialogueButtonNext"});
+    FollowLesson(*this);
+    WaitForLesson(*this);
+    FollowLesson(*this);
+    EXPECT_THAT(Invoke("GameLevel.GetEscortFormationStringInfo").dump(), testing::ContainsRegex("[Aa]rcher"));
     FightToTheEnd();
     ASSERT_EQ(Get("BD.worlds[1].isCompleted"), true);
     GoHome();
@@ -91,7 +98,7 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
 
     const World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
     int expectedGold = Bag::Instance()->gold + world.completeReward.gold;
-    PressInTurn({"HubLevelCompleteNotification.TakeReward", "HubUI.ClickButtonPlay", "PlaySelector.ClickToMainStory",
+    PressInTurn({"HubLevelCompleteNotification.TakeReward", "HubUI.ClickButtonPlay", "HubMiniGamesManager.HideMiniGamesEnabledNotification", "PlaySelector.ClickToMainStory",
                  "PreStartScreen.ButtonSelectLevel(0)"});
     for (const SectorReward& reward : world.sectorRewards) {
         PressInTurn({"PreStartScreen.ButtonGetPathReward", "Reward/Window/ButtonOk"});

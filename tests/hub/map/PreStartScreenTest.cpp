@@ -4,10 +4,13 @@
 
 namespace {
 
+constexpr const char* kCloseMiniGamesNotice = "HubMiniGamesManager.HideMiniGamesEnabledNotification";
+
 class PreStartScreenTest : public GameFixture {
 protected:
     void OpenMap() {
         Press("HubUI.ClickButtonPlay");
+        if (CanPress(kCloseMiniGamesNotice)) Press(kCloseMiniGamesNotice);
         if (IsActive("HubUI/PlaySelector")) WaitAndPress("PlaySelector.ClickToMainStory");
         Wait(0.5);
     }
