@@ -34,9 +34,7 @@ protected:
     }
 
     /// One end of the way that the merge lesson's hand shows.
-    int SlotOfHand(const std::string& end) {
-        return Get("TutorialMergeFinger." + end).get<std::string>().back() - '0';
-    }
+    int SlotOfHand(const std::string& end) { return Get("TutorialMergeFinger." + end).get<std::string>().back() - '0'; }
 
     void FightToTheEnd() {
         constexpr std::array<std::pair<int, int>, 4> kEscort{
@@ -59,8 +57,9 @@ protected:
 
     Json Progress() {
         Json progress;
-        for (const char* field : {"Bag.gold", "Bag.gem", "Provider.leadership", "BD.worlds[2].isCompleted",
-                                  "BD.worlds[2].bestSector", "BD.worlds[2].playedCount", "BD.worlds[2].sectorRewards"}) {
+        for (const char* field :
+             {"Bag.gold", "Bag.gem", "Provider.leadership", "BD.worlds[2].isCompleted", "BD.worlds[2].bestSector",
+              "BD.worlds[2].playedCount", "BD.worlds[2].sectorRewards"}) {
             progress[field] = Get(field);
         }
         for (const GameItem* item : Bag::Instance()->Items()) progress["items"].push_back(item->ident);
@@ -98,7 +97,8 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
 
     const World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
     int expectedGold = Bag::Instance()->gold + world.completeReward.gold;
-    PressInTurn({"HubLevelCompleteNotification.TakeReward", "HubUI.ClickButtonPlay", "HubMiniGamesManager.HideMiniGamesEnabledNotification", "PlaySelector.ClickToMainStory",
+    PressInTurn({"HubLevelCompleteNotification.TakeReward", "HubUI.ClickButtonPlay",
+                 "HubMiniGamesManager.HideMiniGamesEnabledNotification", "PlaySelector.ClickToMainStory",
                  "PreStartScreen.ButtonSelectLevel(0)"});
     for (const SectorReward& reward : world.sectorRewards) {
         PressInTurn({"PreStartScreen.ButtonGetPathReward", "Reward/Window/ButtonOk"});
