@@ -3,6 +3,10 @@
 #include "hub/HubCamera.h"
 #include "hub/HubPanel.h"
 #include "hub/HubScene.h"
+#include "hub/equipment/HubEquipPanel.h"
+#include "hub/guards/HubGuardsWindow.h"
+#include "hub/hero/HubCustomizePanel.h"
+#include "hub/hero/HubHeroPanel.h"
 #include "hub/map/PlaySelector.h"
 #include "hub/map/PreStartScreen.h"
 #include "hub/notices/HubAdviceAfterLevelLose.h"
@@ -48,11 +52,11 @@ void HubUI::OnWake() {
     provider = Provider::Instance();
     bd = BD::Instance();
 
-    // PENDING: FindPanel(guardsPanel, *panelsContent, "GUARDS");
+    FindPanel(guardsPanel, *panelsContent, "GUARDS");
 
     FindPanel(upgradesPanel, *panelsContent, "UPGRADE");
 
-    // PENDING: FindPanel(equipPanel, *panelsContent, "EQUIPMENT");
+    FindPanel(equipPanel, *panelsContent, "EQUIPMENT");
 
     // PENDING: FindPanel(researchPanel, *panelsContent, "RESEARCH");
 
@@ -70,9 +74,9 @@ void HubUI::OnWake() {
 
     FindPanel(settingsPanel, *panelsContent, "SETTINGS");
 
-    // PENDING: FindPanel(heroPanel, *panelsContent, "HERO");
+    FindPanel(heroPanel, *panelsContent, "HERO");
 
-    // PENDING: FindPanel(customizePanel, *panelsContent, "CUSTOMIZE");
+    FindPanel(customizePanel, *panelsContent, "CUSTOMIZE");
 
     // PENDING: FindPanel(progressPanel, *panelsContent, "BATTLE_PASS");
 }
@@ -125,13 +129,13 @@ void HubUI::UpdateDots() {
 
     // PENDING: miniMenu->At("ButtonAchievements/Indicator").SetActive(achievementsPanel->ShowAvailableIndicator());
 
-    // PENDING: mainMenu->At("BUTTONS/ButtonEquipment/Indicator").SetActive(equipPanel->ShowAvailableActionIndicator());
+    mainMenu->At("BUTTONS/ButtonEquipment/Indicator").SetActive(equipPanel->ShowAvailableActionIndicator());
 
-    // PENDING: mainMenu->At("BUTTONS/ButtonEquipment/IndicatorNew").SetActive(equipPanel->ShowNewItemsIndicator());
+    mainMenu->At("BUTTONS/ButtonEquipment/IndicatorNew").SetActive(equipPanel->ShowNewItemsIndicator());
 
     // PENDING: mainMenu->At("BUTTONS/ButtonShop/Indicator").SetActive(shopPanel->ShowMenuIndicator());
 
-    // PENDING: mainMenu->At("ButtonHero/Indicator").SetActive(heroPanel->ShowPerksIndicator());
+    mainMenu->At("ButtonHero/Indicator").SetActive(heroPanel->ShowPerksIndicator());
 
     // PENDING: mainMenu->At("ButtonBattlePass/Indicator").SetActive(progressPanel->ShowHubIndicator());
 }

@@ -1,6 +1,7 @@
 #include "hub/notices/HubAdviceAfterLevelLose.h"
 
 #include "hub/HubUI.h"
+#include "hub/guards/HubGuardsWindow.h"
 #include "services/analytics/CollectAnalytics.h"
 #include "state/player/Provider.h"
 
@@ -22,7 +23,9 @@ void HubAdviceAfterLevelLose::OpenUpgrades() {
 }
 
 void HubAdviceAfterLevelLose::OpenGuards() {
-    // PENDING: HubGuardsWindow::ShowWindow() on HubUI::guardsPanel, then its upgradeClickHelper on
+    HubGuardsWindow& guards = *HubUI::Instance()->guardsPanel;
+    guards.ShowWindow();
+    guards.upgradeClickHelper->SetActive(true);
     Close("to_guards");
 }
 

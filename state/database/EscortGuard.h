@@ -8,6 +8,9 @@ struct EscortGuard {
     enum class Booster { None, Power, Speed, CriticalChance };
     /// The length of every guard model's list of body colours.
     static constexpr int kBodyColorCount = 6;
+    /// Of each of the four parameters, and of all together.
+    static constexpr int kMaxUpgradeLevel = 10;
+    static constexpr int kMaxUpgradeCount = 4 * kMaxUpgradeLevel;
 
     std::string ident;
     TextId localizID;
@@ -28,6 +31,7 @@ struct EscortGuard {
     bool canColoring = false;
     int currBodyColorIndex = 0;
 
+    int GetUpgradeCount() const { return powerUpgrade + speedUpgrade + critChanceUpgrade + critDamageUpgrade; }
     /// Percent of power.
     float GetPowerBonus() const { return powerUpgrade * 3.f; }
     float GetSpeedBonus() const { return speedUpgrade * 0.05f; }

@@ -46,6 +46,11 @@ int GameItem::GetGemSellPrice() const {
     return SellPrice(Grade().gemsForSell);
 }
 
+void GameItem::Discard() {
+    node->Detach();
+    node->Destroy();
+}
+
 std::string GameItem::EffectText(int enchant) const {
     return NumberText(Grade().ValueAt(enchant)) + (isPercent ? "%" : "");
 }

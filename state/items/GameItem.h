@@ -68,6 +68,9 @@ public:
     int GetGoldSellPrice() const;
     int GetGemSellPrice() const;
 
+    /// Takes it from the bag at once and destroys it. An equip slot is the caller's to empty.
+    void Discard();
+
     DESCRIBE(GameItem, FIELDS(ident, icon, itemType, nameLocalizID, descrLocalizID, gradeLevel, enchantLevel),
              FIELDS(attribute, attributeValues, isPercent, isNew))
 

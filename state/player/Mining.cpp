@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hub/equipment/EquipForgePanel.h"
+#include "state/items/GameItem.h"
 #include "state/numbers/Numbers.h"
 #include "state/player/Provider.h"
 
@@ -70,8 +72,9 @@ void Mining::Forge(double seconds) {
         _craftTime = std::min(_craftTime + seconds * craftSpeed * kCraftPerSecond, 1.0);
         return;
     }
-    // PENDING: EquipForgePanel::GenerateItem() and UpdatePanel() when equipForgePanel is active and no craftedItem
-    // waits
+    if (!equipForgePanel || !equipForgePanel->node->IsActive() || provider->craftedItem) return;
+    equipForgePanel->GenerateItem();
+    equipForgePanel->UpdatePanel();
 }
 
 void Mining::ShowStock([[maybe_unused]] int mine) {

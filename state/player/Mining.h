@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Single.h"
 
+class EquipForgePanel;
 class Provider;
 
 /// One mine's fields of Mining, so that both mines can share their code.
@@ -51,14 +52,13 @@ public:
 
     // PENDING: HubMinePanel: the authored field hubMinePanel
 
-    // PENDING: EquipForgePanel: the authored field equipForgePanel
-
+    Handle<EquipForgePanel> equipForgePanel;
     Handle<Provider> provider;
 
     /// MineIndex::Gold or MineIndex::Gem.
     MineState StateOf(int mine);
 
-    DESCRIBE(Mining, FIELDS(provider),
+    DESCRIBE(Mining, FIELDS(equipForgePanel, provider),
              STATE(_goldMiningTime, goldMined, goldMineCapacity, goldMiningSpeed, goldMiningSpeedBonusActive),
              STATE(_gemMiningTime, gemMined, gemMineCapacity, gemMiningSpeed, gemMiningSpeedBonusActive),
              STATE(goldBonusTimer, gemBonusTimer, _craftTime, craftMined, craftCapacity, craftSpeed))

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/text/Unicode.h"
 
 REGISTER(InputField)
 
@@ -57,8 +58,20 @@ void InputField::Edit(const InputEvent& event) {
     if (text != before) onChange.Invoke(text);
 }
 
+void InputField::ShowAsMuchAsFits() {
+    label->SetText(text);
+    if (textWidth <= 0) return;
+    // The end stays in view while it is being typed, and the beginning otherwise.
+    std::u32string part = Unicode::Decode(text);
+    while (!part.empty() && label->PreferredSize(0).x > textWidth) {
+        const size_t excess = std::max<size_t>(part.size() / 16, 1);
+        part.erase(_editing ? 0 : part.size() - excess, excess);
+        label->SetText(_editing ? "…" + Unicode::Encode(part) : Unicode::Encode(part) + "…");
+    }
+}
+
 void InputField::Show() {
-    if (label) label->SetText(text);
+    if (label) ShowAsMuchAsFits();
     if (hint) hint->SetActive(text.empty());
     if (caret) caret->SetActive(_editing);
 }

@@ -14,6 +14,8 @@ public:
     std::string text;
     /// In characters; 0 sets no limit.
     int maxLength = 0;
+    /// A wider text is shown cut short, with an ellipsis; 0 shows it whole.
+    float textWidth = 0;
     Handle<Label> label;
     /// Shown while the text is empty.
     Handle<Node> hint;
@@ -32,7 +34,7 @@ public:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override { BeginEdit(); }
 
-    DESCRIBE(InputField, FIELDS(text, maxLength, label, hint, caret, onChange, onEndEdit),
+    DESCRIBE(InputField, FIELDS(text, maxLength, textWidth, label, hint, caret, onChange, onEndEdit),
              METHODS(SetText, BeginEdit, EndEdit))
 
 private:
@@ -42,6 +44,7 @@ private:
 
     void Edit(const InputEvent& event);
     void Show();
+    void ShowAsMuchAsFits();
 
     bool _editing = false;
     uint64_t _touchedInFrame = 0;

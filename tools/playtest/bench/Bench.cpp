@@ -33,12 +33,13 @@ private:
 };
 
 /// The bare loop takes turns with the scene, so that both meet the same load on the machine.
-Json TimeScene(Playtest& game, const BareLoop& bareLoop, Timings& floor) {
+Json TimeScene(const BenchScene& scene, Playtest& game, const BareLoop& bareLoop, Timings& floor) {
     Timings steps;
     Timings frames;
     Renderer::Stats most;
     for (int i = 0; i < kFrames; ++i) {
         frames.Measure([&] {
+            if (scene.act) scene.act(game);
             steps.Measure([&] { game.Step(); });
             const Renderer::Stats stats = game.Draw().GetStats();
             glFinish();
@@ -53,6 +54,19 @@ Json TimeScene(Playtest& game, const BareLoop& bareLoop, Timings& floor) {
             {"frame_ms", frames.Median()},
             {"draws", most.draws},
             {"triangles", most.triangles}};
+}
+
+double TimeOpening(const BenchScene& scene, Playtest& game) {
+    game.Draw();
+    glFinish();
+    Timings opening;
+    opening.Measure([&] {
+        scene.open(game);
+        game.Step();
+        game.Draw();
+        glFinish();
+    });
+    return opening.Median();
 }
 
 bool IsWanted(const BenchScene& scene, const std::vector<std::string>& words) {
@@ -76,7 +90,8 @@ Json RunBench(const RunRequest& request) {
         game.Start();
         scene.prepare(game);
         scenes.push_back({{"name", scene.name}});
-        scenes.back().update(TimeScene(game, bareLoop, floor));
+        if (scene.open) scenes.back()["open_ms"] = TimeOpening(scene, game);
+        scenes.back().update(TimeScene(scene, game, bareLoop, floor));
         for (const std::string& error : game.TakeErrors()) problems.push_back(scene.name + ": " + error);
     }
     if (scenes.empty()) throw PlaytestError("no scene has such a name");

@@ -2,6 +2,7 @@
 
 #include "platform/render/Graphics.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/bench/FullBag.h"
 #include "tools/playtest/bench/LevelScenes.h"
 #include "tools/playtest/minigames/MiniGameSteps.h"
 
@@ -34,6 +35,7 @@ const BenchScene kScenes[] = {
     {"ordinary level", "", [](Playtest& game) { StageOrdinaryLevel(game), Settle(game); }},
     {"40 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 40), Settle(game); }},
     {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }},
+    {"bag of 1000 items", "", [](Playtest& game) { StageFullBag(game, 1000), Settle(game); }, OpenBag, ScrollBag},
     {"snake", "", PlayMiniGameTo<MiniGameIndex::Snake, 10>},
     {"rider", "", PlayMiniGameTo<MiniGameIndex::Rider, 50>},
     {"sentry", "", PlayMiniGameTo<MiniGameIndex::Sentry, 75>},

@@ -12,6 +12,10 @@ struct BenchScene {
     std::string file;
     /// Leads the started game to the view, which has to last for the few seconds that are timed.
     void (*prepare)(Playtest& game);
+    /// What the player waits for after that, if anything: it is timed once, up to its first picture.
+    void (*open)(Playtest& game) = nullptr;
+    /// The player's input before each timed frame, if any.
+    void (*act)(Playtest& game) = nullptr;
 };
 
 std::span<const BenchScene> BenchScenes();
