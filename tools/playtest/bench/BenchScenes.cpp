@@ -31,7 +31,21 @@ void PlayMiniGameTo(Playtest& game) {
     Settle(game);
 }
 
+void EnterHub(Playtest& game) {
+    game.Close();
+    StartInHub(game);
+    Settle(game);
+}
+
+void OpenMap(Playtest& game) {
+    EnterHub(game);
+    game.Press("HubUI.ClickButtonPlay");
+    Settle(game);
+}
+
 const BenchScene kScenes[] = {
+    {"hub", "", EnterHub},
+    {"campaign map", "", OpenMap},
     {"ordinary level", "", [](Playtest& game) { StageOrdinaryLevel(game), Settle(game); }},
     {"40 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 40), Settle(game); }},
     {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }},
