@@ -12,10 +12,6 @@ constexpr double kSecondsToNextLesson = 120;
 constexpr double kSettleSeconds = 0.4;
 constexpr int kMostSteps = 20;
 
-Vec2 CentreOfSlot(Playtest& game, int slot) {
-    return ToToolPoint(Rect::BoundsOf(game.NodeAt(fmt::format("EscortFormation/Slots/Slot{}", slot))).Centre());
-}
-
 }  // namespace
 
 void WaitForLesson(Playtest& game) {
@@ -32,6 +28,10 @@ void FollowLesson(Playtest& game, const std::function<void()>& beforeStep) {
         if (controls.size() != 1) throw PlaytestError("a lesson's step offers " + controls.dump());
         PressControlAt(game, 0);
     }
+}
+
+Vec2 CentreOfSlot(Playtest& game, int slot) {
+    return ToToolPoint(Rect::BoundsOf(game.NodeAt(fmt::format("EscortFormation/Slots/Slot{}", slot))).Centre());
 }
 
 void DragGuard(Playtest& game, int fromSlot, int toSlot) {

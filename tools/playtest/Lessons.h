@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/core/Math.h"
+
 class Playtest;
 
 // What a player does on the level screen, for tests and the tour.
@@ -13,5 +15,6 @@ void WaitForLesson(Playtest& game);
 void FollowLesson(
     Playtest& game, const std::function<void()>& beforeStep = [] {});
 
+Vec2 CentreOfSlot(Playtest& game, int slot);
 /// Drags one slot of the open formation onto another.
 void DragGuard(Playtest& game, int fromSlot, int toSlot);

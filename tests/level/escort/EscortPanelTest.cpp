@@ -110,7 +110,7 @@ TEST_F(Escort, DraggingMovesSwapsAndMergesByTheSlotsRules) {
     };
     constexpr Case kCases[] = {
         {"s-------", 0, 3, "---s----"}, {"s-------", 0, 4, "s-------"}, {"----a---", 4, 1, "----a---"},
-        {"s-------", 0, 6, "s-------"}, {"s-------", 0, 0, "s-------"}, {"s-------", 1, 2, "s-------"},
+        {"s-------", 0, 6, "s-------"}, {"s-------", 1, 2, "s-------"},
         {"s---a---", 0, 4, "s---a---"}, {"s--a----", 3, 0, "s--a----"}, {"s--a----", 0, 3, "s--a----"},
         {"--sa----", 2, 3, "--as----"}, {"--a---s-", 2, 6, "--s---a-"}, {"sS------", 0, 1, "Ss------"},
         {"sS------", 1, 0, "Ss------"}, {"ST------", 0, 1, "TS------"}, {"S--S----", 0, 3, "---t----"},
@@ -124,6 +124,15 @@ TEST_F(Escort, DraggingMovesSwapsAndMergesByTheSlotsRules) {
         EXPECT_EQ(Letters(), test.after) << test.before << " from " << test.from << " to " << test.to;
         EXPECT_FALSE(IsActive("DragGhost"));
     }
+
+    // Over another slot and then off the formation.
+    Arrange("s-------");
+    Down(CentreOfSlot(*this, 0));
+    Move(CentreOfSlot(*this, 1));
+    EXPECT_TRUE(IsActive("DragGhost"));
+    Move({360, 300});
+    Up({360, 300});
+    EXPECT_EQ(Letters(), "s-------");
     EXPECT_TRUE(Logged("[ESCORT] Перемещение в свой же слот невозможно"));
     EXPECT_TRUE(Logged("[ESCORT] Перемещение в слот: 4"));
 }

@@ -115,7 +115,7 @@ TEST_F(ChestChoice, BothComeAfterTheAdvertisementButNotAfterTheLevelsEnd) {
     const auto expected = HoldingsWith({Panel().chestSlot1Reward, Panel().chestSlot2Reward});
     Press("GameUI.GetChestBothReward");
     EXPECT_NE(Holdings(), expected);
-    WaitAndPress("AdStandIn.Close");
+    WatchAd();
     WaitUntil([] { return !Panel().IsOpen(); });
     EXPECT_EQ(Holdings(), expected);
     EXPECT_EQ(Provider::Instance()->totalWatchedAds, 1);

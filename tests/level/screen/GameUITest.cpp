@@ -111,7 +111,7 @@ TEST_F(LevelScreen, EverySkillFiresOnceForItsExactPrice) {
     const Guard& guard = Hire("archer1", 4);
     Press("GameLevel.SwitchPlayable");
     Hero().Hit(50);
-    const Handle<Enemy> enemy = &Spawn({.at = {0, 0, 12}, .hp = 1});
+    Spawn({.at = {0, 0, 12}, .hp = 1});
     Open("SKILLS");
     for (int skill = 0; skill < SkillIndex::Count; ++skill) {
         const std::string use = fmt::format("ActionPanel.UseSkill({})", skill);
@@ -129,8 +129,8 @@ TEST_F(LevelScreen, EverySkillFiresOnceForItsExactPrice) {
     EXPECT_GT(Hero().GetDefence(), 0);
     EXPECT_FLOAT_EQ(Hero().hp, 50 + Database().GetSkillEffectValue(SkillIndex::Cure));
     EXPECT_GT(guard.bonusPower, 0);
-    Wait(1.5);
-    EXPECT_FALSE(enemy);
+    Wait(0.6);
+    EXPECT_EQ(Level().totalEnemyDied, 1);
 }
 
 TEST_F(LevelScreen, HintsFireTheirOwnSkillInWhateverOrderTheyCame) {
@@ -194,7 +194,7 @@ TEST_F(LevelScreen, TheResurrectionIsPaidOnceForAnAdvertisement) {
     FallWithAnOffer();
     Press("GameUI.ResurrectPanelClickResurrect");
     EXPECT_TRUE(Hero().IsDead());
-    WaitAndPress("AdStandIn.Close");
+    WatchAd();
     WaitUntil([] { return !Hero().IsDead(); });
     EXPECT_FLOAT_EQ(Hero().hp, 70);
     EXPECT_TRUE(Level().alreadyResurrected);
@@ -228,7 +228,7 @@ TEST_F(LevelScreen, GoingHomeCountsOnceTowardsAnInterstitialUnlessTheBonusWasTak
     Bag::Instance()->AddGold(100, true);
     Level().EndLevel(true, false);
     WaitAndPress("GameUI.EndPanelGetGoldBonus");
-    WaitAndPress("AdStandIn.Close");
+    WatchAd();
     WaitUntil([] { return Level().takenBonusGoldOnEndLevel; });
     EXPECT_EQ(TextAt("VICTORY/Window/GoldPanel/_bonus"), "+50");
     WaitAndPress("GameUI.EndPanelGoToHome");

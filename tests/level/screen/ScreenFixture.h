@@ -15,6 +15,12 @@ protected:
     static void SetCoins(int coins) { Level().AddCoins(coins - Level().coins); }
     bool IsRed(const std::string& label) { return NodeAt(label).Require<Label>().color == kRed; }
 
+    void WatchAd() {
+        WaitUntil([this] { return CanPress("AdStandIn.Close"); });
+        Wait(Get("AdStandIn.rewardTime").get<double>() + 0.1);
+        Press("AdStandIn.Close");
+    }
+
     void TapSlot(int slot) { Press(fmt::format("EscortPanel.ClickOnEscortSlot({})", slot)); }
 
     static Guard& HireAtTopLevel(const std::string& name, int slot) {

@@ -45,7 +45,7 @@ TOUR_WALK(tutorial) {
     tour.Visit("march", 8);
     WaitForLesson(tour);
     FollowLesson(tour, visit);
-    tour.Visit("new-wave");
+    tour.Visit("resumed");
 }
 
 TOUR_WALK(hints) {
