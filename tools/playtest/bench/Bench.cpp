@@ -71,7 +71,7 @@ double TimeOpening(const BenchScene& scene, Playtest& game) {
 
 bool IsWanted(const BenchScene& scene, const std::vector<std::string>& words) {
     const auto isInName = [&](const std::string& word) { return scene.name.find(word) != std::string::npos; };
-    return words.empty() || std::ranges::any_of(words, isInName);
+    return words.empty() ? !scene.onRequest : std::ranges::any_of(words, isInName);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "platform/render/Graphics.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/bench/FullBag.h"
-#include "tools/playtest/bench/LevelScenes.h"
 #include "tools/playtest/minigames/MiniGameSteps.h"
+#include "tools/playtest/LevelScenes.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ const BenchScene kScenes[] = {
     {"campaign map", "", OpenMap},
     {"ordinary level", "", [](Playtest& game) { StageOrdinaryLevel(game), Settle(game); }},
     {"40 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 40), Settle(game); }},
-    {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }},
     {"bag of 1000 items", "", [](Playtest& game) { StageFullBag(game, 1000), Settle(game); }, OpenBag, ScrollBag},
+    {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }, nullptr, nullptr, true},
     {"snake", "", PlayMiniGameTo<MiniGameIndex::Snake, 10>},
     {"rider", "", PlayMiniGameTo<MiniGameIndex::Rider, 50>},
     {"sentry", "", PlayMiniGameTo<MiniGameIndex::Sentry, 75>},

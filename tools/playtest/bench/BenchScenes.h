@@ -16,6 +16,8 @@ struct BenchScene {
     void (*open)(Playtest& game) = nullptr;
     /// The player's input before each timed frame, if any.
     void (*act)(Playtest& game) = nullptr;
+    /// For a load that no player meets: it is timed only when it is named.
+    bool onRequest = false;
 };
 
 std::span<const BenchScene> BenchScenes();

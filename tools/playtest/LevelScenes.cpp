@@ -1,4 +1,4 @@
-#include "tools/playtest/bench/LevelScenes.h"
+#include "tools/playtest/LevelScenes.h"
 
 #include "level/GameLevel.h"
 #include "level/enemies/Enemy.h"
@@ -12,13 +12,6 @@
 namespace {
 
 constexpr float kEndlessHealth = 1e6;
-
-void Hire(std::initializer_list<const char*> guards) {
-    int slot = 0;
-    for (const char* guard : guards) {
-        Player::Instance()->AddGuard(Template<Guard>(Data(fmt::format("guards/{}", guard))), slot++);
-    }
-}
 
 void Station(const char* kind, WaveEnemy::Type type, Vec3 fromHero) {
     const GameLevel& level = *GameLevel::Instance();
@@ -41,9 +34,16 @@ void BringHeavyRain(Playtest& game) {
 
 }  // namespace
 
+void HireEscort(std::initializer_list<const char*> guards) {
+    int slot = 0;
+    for (const char* guard : guards) {
+        Player::Instance()->AddGuard(Template<Guard>(Data(fmt::format("guards/{}", guard))), slot++);
+    }
+}
+
 void StageOrdinaryLevel(Playtest& game) {
     StartInLevel(game, WorldIndex::Of(0, 2));
-    Hire({"swordsman1", "swordsman1", "archer1"});
+    HireEscort({"swordsman1", "swordsman1", "archer1"});
     GameLevel::Instance()->StartAdventure();
     game.Wait(8);
 }
@@ -53,7 +53,7 @@ void StageBattleInStorm(Playtest& game, int enemyCount) {
     GameLevel& level = *GameLevel::Instance();
     BringHeavyRain(game);
     game.PressKey("F12");
-    Hire({"swordsman3", "barbarian3", "swordsman2", "archer2", "archer3", "wizard3"});
+    HireEscort({"swordsman3", "barbarian3", "swordsman2", "archer2", "archer3", "wizard3"});
 
     // The boss holds the hero in place.
     Station("ogre", WaveEnemy::Type::Boss, {0, 0, 5});
