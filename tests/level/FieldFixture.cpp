@@ -1,5 +1,6 @@
 #include "tests/level/FieldFixture.h"
 
+#include "state/items/Equipment.h"
 #include "platform/core/Strings.h"
 #include "platform/device/AnalyticsService.h"
 #include "state/boot/LoadingPanel.h"
@@ -20,6 +21,10 @@ void FieldFixture::EnterAgain() {
     Level().EndLevel(false, true);
     WaitAndPress("GameUI.EndPanelGoToHome");
     WaitForTransition(*this);
+    ReturnToLevel();
+}
+
+void FieldFixture::ReturnToLevel() {
     NodeAt("LoadingPanel").Require<LoadingPanel>().StartTransition(false, kWorld);
     WaitForTransition(*this);
 }
@@ -61,6 +66,12 @@ void FieldFixture::GiveCard(int card, float value) {
     BoosterCard& record = Database().boosterCards[card];
     record.isActive = true;
     record.effectValues[record.cardLevel] = value;
+}
+
+void FieldFixture::Wear(const char* ident, float value) {
+    GameItem& item = Bag::Instance()->AddGameItem(*Database().FindItem(ident), 0, 0);
+    item.attributeValues[0].attributeMainValue = value;
+    Equipment::Instance()->equipSlots.emplace_back().item = &item;
 }
 
 std::vector<Json> FieldFixture::Reported(const std::string& event) {

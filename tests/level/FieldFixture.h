@@ -5,6 +5,7 @@
 #include "level/hero/Player.h"
 #include "state/database/BD.h"
 #include "state/items/Bag.h"
+#include "state/items/ItemIdent.h"
 #include "state/player/Provider.h"
 #include "state/worlds/World.h"
 #include "tests/support/GameFixture.h"
@@ -24,6 +25,8 @@ protected:
         const std::string& waves = kQuietWaves, const std::function<void()>& prepare = [] {});
     /// Ends the level if it runs, goes home and enters it again.
     void EnterAgain();
+    /// From the hub.
+    void ReturnToLevel();
 
     static GameLevel& Level() { return *GameLevel::Instance(); }
     static Player& Hero() { return *Player::Instance(); }

@@ -145,9 +145,11 @@ TEST_F(LevelRun, TheEndPaysItsSharesAndTheBonusOnce) {
         Provider::Instance()->buffGold = true;
         Provider::Instance()->buffGoldTimer = 1000;
     });
-    const int total = 1170 + static_cast<int>(10 * Database().GetBuffEffectValue(BuffIndex::Gold));
+    const int total = 1174 + static_cast<int>(10 * Database().GetBuffEffectValue(BuffIndex::Gold));
     Bag& bag = *Bag::Instance();
     bag.AddGold(1000, true);
+    bag.AddGem(9, true);
+    Wear(ItemIdent::kGoldenBowl, 50);
     Level().SendGoldBonusToPlayer(true);
     Level().levelTime = 3725.6f;
     Level().EndLevel(true, false);
@@ -171,6 +173,23 @@ TEST_F(LevelRun, TheEndPaysItsSharesAndTheBonusOnce) {
     EXPECT_TRUE(CanPress("GameUI.EndPanelGetGoldBonus"));
     EXPECT_EQ(BattlePassBD::Instance()->pointsEarned, 14);
     EXPECT_LT(TheWorld().bestTime, 10);
+}
+
+TEST_F(LevelRun, OnlyAFirstVictoryAndADefeatLeaveNoticesInTheHub) {
+    Enter();
+    const auto endAndSee = [this](bool isVictory, const char* notice) {
+        Level().EndLevel(isVictory, false);
+        WaitAndPress("GameUI.EndPanelGoToHome");
+        WaitForTransition(*this);
+        Wait(2);
+        const bool isShown = CanPress(notice);
+        if (isShown) Press(notice);
+        ReturnToLevel();
+        return isShown;
+    };
+    EXPECT_TRUE(endAndSee(false, "HubAdviceAfterLevelLose.ClickClose"));
+    EXPECT_TRUE(endAndSee(true, "HubLevelCompleteNotification.TakeReward"));
+    EXPECT_FALSE(endAndSee(true, "HubLevelCompleteNotification.TakeReward"));
 }
 
 TEST_F(LevelRun, ADefeatKeepsRecordsAndNamesANewOne) {

@@ -10,14 +10,18 @@ protected:
     static Enemy& SpawnBoss() { return Spawn({.type = WaveEnemy::Type::Boss, .at = {2, 0, 5}, .hp = 1e5, .power = 0}); }
 };
 
-TEST_F(GuardTest, FiguresAddUpFromUpgradesCardsAndTheBooster) {
+TEST_F(GuardTest, FiguresAddUpFromUpgradesItemsCardsAndTheBooster) {
     BD& bd = Database();
     EscortGuard& kind = bd.guards[GuardIndex::Swordsman];
     kind.powerUpgrade = kind.speedUpgrade = kind.critChanceUpgrade = kind.critDamageUpgrade = 10;
-    Give(bd.formationUpgrades[FormationUpgrade::Power], 20);
-    Give(bd.formationUpgrades[FormationUpgrade::AttackSpeed], 1.5f);
+    Give(bd.formationUpgrades[FormationUpgrade::Power], 15);
+    Give(bd.formationUpgrades[FormationUpgrade::AttackSpeed], 1.25f);
+    Wear(ItemIdent::kVornerkerSword, 5);
+    Wear(ItemIdent::kWindWand, 0.25f);
+    Wear(ItemIdent::kFlamingRing, 1.5f);
+    Wear(ItemIdent::kSniperBow, 12);
     GiveCard(Card::AttackSpeed, 50);
-    GiveResearch(Research::CritChance, 2);
+    GiveResearch(Research::CritChance, 0.5f);
     bd.perks[PerkIndex::Patron].isCompleted = true;
 
     using enum EscortGuard::Booster;
@@ -30,14 +34,15 @@ TEST_F(GuardTest, FiguresAddUpFromUpgradesCardsAndTheBooster) {
         EXPECT_FLOAT_EQ(guard.GetPower(), power);
         EXPECT_FLOAT_EQ(guard.GetAttackSpeed(), speed);
         EXPECT_FLOAT_EQ(guard.GetCritChance(), chance);
-        EXPECT_FLOAT_EQ(guard.GetCritDamage(), 80);
+        EXPECT_FLOAT_EQ(guard.GetCritDamage(), 92);
     }
 }
 
 TEST_F(GuardTest, PricesTakeDiscountsAndSellingGivesHalf) {
     Guard& guard = Hire("swordsman1", 0);
     guard.upgrades = {{1, 15}, {2, 99}};
-    Give(Database().incomeUpgrades[IncomeUpgrade::Discount], 10);
+    Give(Database().incomeUpgrades[IncomeUpgrade::Discount], 4);
+    Wear(ItemIdent::kWarlordsRing, 6);
     GiveCard(Card::Discount, 5);
     Database().perks[PerkIndex::Recruiter].isCompleted = true;
     EXPECT_EQ(guard.GetUpgradePrice(), 79);

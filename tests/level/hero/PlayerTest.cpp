@@ -19,6 +19,23 @@ protected:
     static Enemy& SpawnBoss(float x) { return Spawn({.type = WaveEnemy::Type::Boss, .at = {x, 0, 7}, .power = 1}); }
 };
 
+TEST_F(HeroTest, TakesItsEquipmentIntoTheLevel) {
+    Wear(ItemIdent::kRuggedArmor, 50);
+    Wear(ItemIdent::kAmuletProtection, 7);
+    Wear(ItemIdent::kScoutClothes, 8);
+    Wear(ItemIdent::kHealersRobe, 9);
+    Wear(ItemIdent::kSpyglass, 250);
+    Wear(ItemIdent::kTomeOfTime, 20);
+    GiveResearch(Research::MaxHealth, 10);
+    GiveResearch(Research::SkillCooldown, 10);
+    Hero().Initialize();
+    EXPECT_EQ(Hero().hp, 160);
+    EXPECT_EQ(Vec3(Hero().GetDefence(), Hero().evasion, Hero().regenHP), Vec3(7, 8, 9));
+    EXPECT_EQ(Hero().At("[OTHER]/ENEMY_DETECTOR").LocalScale(), Vec3(1.25f));
+    Hero().StartSkillCooldown(SkillIndex::Cure);
+    EXPECT_FLOAT_EQ(Hero().skillsCooldown[SkillIndex::Cure], Database().skills[SkillIndex::Cure].cooldown * 0.72f);
+}
+
 TEST_F(HeroTest, DefenceAndEvasionSoftenHitsButNeverHeal) {
     Give(Database().heroUpgrades[HeroUpgrade::Defence], 20);
     GiveCard(Card::Defence, 10);
