@@ -1,9 +1,9 @@
 #include "tests/level/FieldFixture.h"
 
-#include "state/items/Equipment.h"
 #include "platform/core/Strings.h"
 #include "platform/device/AnalyticsService.h"
 #include "state/boot/LoadingPanel.h"
+#include "state/items/Equipment.h"
 
 void FieldFixture::Enter(const std::string& waves, const std::function<void()>& prepare) {
     const auto prepareAll = [&] {

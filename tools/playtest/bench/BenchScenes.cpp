@@ -1,10 +1,10 @@
 #include "tools/playtest/bench/BenchScenes.h"
 
 #include "platform/render/Graphics.h"
+#include "tools/playtest/LevelScenes.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/bench/FullBag.h"
 #include "tools/playtest/minigames/MiniGameSteps.h"
-#include "tools/playtest/LevelScenes.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ const BenchScene kScenes[] = {
     {"ordinary level", "", [](Playtest& game) { StageOrdinaryLevel(game), Settle(game); }},
     {"40 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 40), Settle(game); }},
     {"bag of 1000 items", "", [](Playtest& game) { StageFullBag(game, 1000), Settle(game); }, OpenBag, ScrollBag},
-    {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }, nullptr, nullptr, true},
+    {"400 enemies in a storm", "", [](Playtest& game) { StageBattleInStorm(game, 400), Settle(game); }, nullptr,
+     nullptr, true},
     {"snake", "", PlayMiniGameTo<MiniGameIndex::Snake, 10>},
     {"rider", "", PlayMiniGameTo<MiniGameIndex::Rider, 50>},
     {"sentry", "", PlayMiniGameTo<MiniGameIndex::Sentry, 75>},
