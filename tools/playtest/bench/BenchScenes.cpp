@@ -17,7 +17,7 @@ void Settle(Playtest& game) {
 }
 
 /// At its top difficulty, slowed down at that progress so that the run outlasts the timing.
-template <int Index, int Progress>
+template <int Index, int Progress, int IdleSeconds = 0>
 void PlayMiniGameTo(Playtest& game) {
     game.Close();
     StartInLauncher(game);
@@ -26,6 +26,7 @@ void PlayMiniGameTo(Playtest& game) {
     EnterMiniGame(game, Index);
     StartMiniGameRun(game, Index);
     PlayMiniGame(game, Index, Progress);
+    game.Wait(IdleSeconds);
     if (!MiniGameEngine(Index).isPlayed) throw PlaytestError("the run ended early");
     Time::SetScale(0.01f);
     Settle(game);
@@ -53,7 +54,7 @@ const BenchScene kScenes[] = {
      nullptr, true},
     {"snake", "", PlayMiniGameTo<MiniGameIndex::Snake, 10>},
     {"rider", "", PlayMiniGameTo<MiniGameIndex::Rider, 50>},
-    {"sentry", "", PlayMiniGameTo<MiniGameIndex::Sentry, 75>},
+    {"sentry", "", PlayMiniGameTo<MiniGameIndex::Sentry, 75, 4>},
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 namespace {
 
-void WalkThrough(Tour& tour, int index, float halfWay) {
+constexpr double kEndPanelSeconds = 2.2;
+
+void WalkThrough(Tour& tour, int index, float halfWay, double idleSeconds = 0) {
     const std::string name = MiniGameEngine(index).node->name;
     const std::string ident = MiniGameEngine(index).Game().ident;
     tour.WaitAndPress("HubMiniGamesManager.Select" + name);
@@ -18,16 +20,16 @@ void WalkThrough(Tour& tour, int index, float halfWay) {
     tour.Visit(ident + "-countdown", 1.4);
     tour.WaitUntil([&] { return MiniGameEngine(index).isPlayed; });
     PlayMiniGame(tour, index, halfWay);
-    tour.Visit(ident + "-run", 0);
+    tour.Visit(ident + "-run", idleSeconds);
     PlayMiniGame(tour, index);
-    tour.Visit(ident + "-end", 1.3);
+    tour.Visit(ident + "-end", kEndPanelSeconds);
 
     tour.Press("ButtonRepeat");
     WaitForTransition(tour);
     StartMiniGameRun(tour, index);
     tour.WaitUntil([&] { return !MiniGameEngine(index).isPlayed; });
     while (!tour.IsActive(name + "/End/Window/ButtonBonusAttempt")) MiniGameEngine(index).ui->ShowBonusAttemptButton(0);
-    tour.Visit(ident + "-defeat", 1.3);
+    tour.Visit(ident + "-defeat", kEndPanelSeconds);
     tour.Press("ButtonHome");
     tour.WaitAndPress("HubUI.ClickButtonPlay");
 }
@@ -45,7 +47,7 @@ TOUR_WALK(minigames) {
     tour.Visit("list");
     WalkThrough(tour, MiniGameIndex::Snake, 7);
     WalkThrough(tour, MiniGameIndex::Rider, 50);
-    WalkThrough(tour, MiniGameIndex::Sentry, 75);
+    WalkThrough(tour, MiniGameIndex::Sentry, 55, 6);
     tour.Visit("list-spent");
     tour.Press("HubMiniGamesManager.SelectSnake");
     tour.Visit("no-attempts");
