@@ -8,6 +8,11 @@
 
 void StageFullBag(Playtest& game, int itemCount) {
     StartInHub(game);
+    // A software driver takes some 40 ms to compile its shaders for the first preview, however empty the bag.
+    OpenBag(game);
+    game.Wait(1);
+    game.Draw();
+    HubEquipPanel::Instance()->HidePanel();
     for (int i = 0; i < itemCount; ++i) {
         GameItem& item = Bag::Instance()->AddRandomEquipItemOfGrade(i % 4);
         item.enchantLevel = i % 7;

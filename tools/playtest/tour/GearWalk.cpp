@@ -9,6 +9,9 @@
 
 namespace {
 
+/// The advertisement banner leaves these screens the least room.
+constexpr int kWorldWithBanner = WorldIndex::SecondCampaign;
+
 void GiveItems() {
     const BD& bd = *BD::Instance();
     Bag& bag = *Bag::Instance();
@@ -29,7 +32,7 @@ void GiveItems() {
 }  // namespace
 
 TOUR_WALK(equipment) {
-    StartInHub(tour, {.gold = 12480, .gems = 86, .prepare = GiveItems});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gold = 12480, .gems = 86, .prepare = GiveItems});
     tour.Press("HubUI.ShowPanel(EQUIPMENT)");
     tour.Visit("bag");
     tour.Press("BagSlotFab.OnPointerClick");
@@ -60,7 +63,7 @@ TOUR_WALK(equipment) {
 }
 
 TOUR_WALK(forge) {
-    StartInHub(tour, {.gold = 12480});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gold = 12480});
     tour.Press("HubUI.ShowPanel(EQUIPMENT)");
     tour.Visit("empty-bag");
     tour.Press("EquipMergePanel.ShowWindow");
@@ -78,7 +81,7 @@ TOUR_WALK(forge) {
 }
 
 TOUR_WALK(guards) {
-    StartInHub(tour, {.gold = 12480, .gems = 86});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gold = 12480, .gems = 86});
     tour.Press("HubGuardsWindow.ShowWindow");
     tour.Visit("swordsman");
     tour.Press("HubGuardsWindow.ShowGuardInfo");
@@ -104,7 +107,9 @@ TOUR_WALK(guards) {
 }
 
 TOUR_WALK(hero) {
-    StartInHub(tour, {.gems = 12, .prepare = [] { BD::Instance()->perks[PerkIndex::Dreaded].isCompleted = true; }});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gems = 12, .prepare = [] {
+                          BD::Instance()->perks[PerkIndex::Dreaded].isCompleted = true;
+                      }});
     tour.Press("HubUI.ShowPanel(HERO)");
     tour.Visit("profile");
     tour.Press("HubHeroPanel.ShowAvatarSelector");
