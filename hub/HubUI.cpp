@@ -103,7 +103,7 @@ void HubUI::ShowEndGameDialogue() {
     provider->hubScene->At("PLAYER_FOR_END_GAME_AVATAR").SetActive(true);
     endGameDialoguePanel->SetActive(true);
     Prefs().SetInt(kEndGameDialogueKey, 1);
-    CollectAnalytics::Instance()->LogEvent("end_game", false, CollectAnalytics::CollectType::Once);
+    CollectAnalytics::Instance()->LogEvent("end_game", true, CollectAnalytics::CollectType::Once);
     showEndGameDialoguePanel = false;
 }
 

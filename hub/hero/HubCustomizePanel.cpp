@@ -102,5 +102,5 @@ void HubCustomizePanel::Buy(const Choice& choice) {
     opened = true;
     Confirm(choice);
     AudioSounds::Instance()->PlayUnlockSound();
-    CollectAnalytics::Instance()->LogEvent(choice.boughtEvent, "index", choice.current);
+    CollectAnalytics::Instance()->LogEvent(choice.boughtEvent, {{"index", choice.current}});
 }

@@ -48,6 +48,7 @@ void MediationAds::LoadInterstitial() {
 }
 
 void MediationAds::ShowInterstitial(bool likeRewarded) {
+    _timeScaleBeforeShowAds = Time::Scale();
     _interstitialLikeRewarded = likeRewarded;
     if (InterstitialIsLoaded()) {
         _manager->Show(AdFormat::Interstitial);
@@ -70,6 +71,7 @@ void MediationAds::LoadRewarded() {
 }
 
 void MediationAds::ShowRewarded() {
+    _timeScaleBeforeShowAds = Time::Scale();
     if (RewardedIsLoaded()) {
         _manager->Show(AdFormat::Rewarded);
         return;
@@ -140,6 +142,7 @@ void MediationAds::ListenToService() {
     using std::bind_front;
     _manager->Callbacks(AdFormat::Interstitial) = {
         .loaded = bind_front(&MediationAds::OnInterstitialAdLoaded, this),
+        .shown = bind_front(&MediationAds::OnInterstitialAdOpen, this),
         .impression = bind_front(&MediationAds::OnInterstitialAdImpression, this),
         .closed = bind_front(&MediationAds::OnInterstitialClosed, this),
     };

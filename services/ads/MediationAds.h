@@ -35,6 +35,7 @@ public:
     void OnInitialized();
     void OnInitializationFailed(const std::string& error);
     void OnInterstitialAdLoaded();
+    void OnInterstitialAdOpen() {}
     void OnInterstitialAdImpression(const AdImpression& impression);
     void OnRewardedCompleteLoad();
     void OnRewardedFailedToLoad(const std::string& error);
@@ -43,7 +44,8 @@ public:
     void OnRewardedAdImpression(const AdImpression& impression);
     void OnBannerImpression(const AdImpression& impression);
 
-    DESCRIBE(MediationAds, FIELDS(Initialized), METHODS(OnInitialized, OnInitializationFailed))
+    DESCRIBE(MediationAds, FIELDS(Initialized), STATE(_timeScaleBeforeShowAds),
+             METHODS(OnInitialized, OnInitializationFailed))
 
 private:
     void ListenToService();
@@ -54,6 +56,7 @@ private:
     /// Empty until the service is ready.
     Handle<AdService> _manager;
     bool _hasBanner = false;
+    float _timeScaleBeforeShowAds = 1;
     bool _interstitialLikeRewarded = false;
     bool _rewardedIsUp = false;
 };

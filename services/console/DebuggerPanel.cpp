@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
 #include "services/console/DebuggerConsoleLogFab.h"
+#include "services/console/DebuggerEngine.h"
 
 namespace VORN::Debugger {
 

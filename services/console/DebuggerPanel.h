@@ -9,6 +9,7 @@ class Label;
 namespace VORN::Debugger {
 
 class DebuggerConsoleLogFab;
+class DebuggerEngine;
 
 /// The console's list of the latest messages, with its filters and the detail view.
 class DebuggerPanel : public Component {
@@ -20,6 +21,7 @@ public:
     Template<DebuggerConsoleLogFab> consoleLogFab;
     int maxConsoleLines = 30;
     Handle<Node> extraOpenButton;
+    Handle<DebuggerEngine> engine;
     /// Messages are filtered as they arrive.
     bool consoleShowCommonLog = true;
     bool consoleShowWarningLog = false;
@@ -35,7 +37,7 @@ public:
     void Console_ExpandStackTrace();
 
     DESCRIBE(DebuggerPanel,
-             FIELDS(consolePanel, consoleContent, detailText, consoleLogFab, maxConsoleLines, extraOpenButton,
+             FIELDS(consolePanel, consoleContent, detailText, consoleLogFab, maxConsoleLines, extraOpenButton, engine,
                     consoleShowCommonLog, consoleShowWarningLog, consoleShowErrorLog),
              METHODS(ShowPanel, HidePanel, SwitchShowLogType, Console_ClearContent, ClickCopyStackTrace,
                      Console_ExpandStackTrace))

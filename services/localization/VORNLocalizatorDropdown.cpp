@@ -33,6 +33,7 @@ Routine VORNLocalizatorDropdown::TranslateSoon() {
 
 void VORNLocalizatorDropdown::Translate() {
     Dropdown& dropdown = node->Require<Dropdown>();
+    if (!_lastTranslatedLanguage) _keys = dropdown.options;
     for (size_t i = 0; i < std::min(bdIDs.size(), dropdown.options.size()); ++i) dropdown.options[i] = Tr(bdIDs[i]);
     dropdown.OnFieldsChanged();
     _lastTranslatedLanguage = VORNLocalizator::CurrentLanguage();

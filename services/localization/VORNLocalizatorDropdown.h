@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -16,7 +17,7 @@ public:
 
     void GetActualLanguageText();
 
-    DESCRIBE(VORNLocalizatorDropdown, FIELDS(useDelayForTranslate, bdIDs), METHODS(GetActualLanguageText))
+    DESCRIBE(VORNLocalizatorDropdown, FIELDS(useDelayForTranslate, bdIDs), STATE(_keys), METHODS(GetActualLanguageText))
 
 private:
     void OnEnable() override { Run(FollowLanguage()); }
@@ -25,5 +26,7 @@ private:
     Routine TranslateSoon();
     void Translate();
 
+    /// The options as they were authored.
+    std::vector<std::string> _keys;
     std::optional<GameLanguage> _lastTranslatedLanguage;
 };

@@ -4,6 +4,7 @@
 #include "platform/device/NotificationService.h"
 #include "platform/ui/text/Unicode.h"
 #include "services/notifications/MobileNotificationsBD.h"
+#include "state/boot/StartScene.h"
 #include "state/shared/Settings.h"
 
 namespace VORN::MobileNotifications {
@@ -65,7 +66,7 @@ void NotificationsEngine::CreateNotification(const std::string& channel, const s
 }
 
 void NotificationsEngine::OnStart() {
-    if (InitializeOnStart && Prefs().GetInt("GDPR") == 1) InitializeMobileNotifications();
+    if (InitializeOnStart && Prefs().GetInt(StartScene::kConsentKey) == 1) InitializeMobileNotifications();
 }
 
 Routine NotificationsEngine::InitializeSoon() {

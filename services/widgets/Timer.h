@@ -11,12 +11,15 @@ public:
 
     ActivationType activationType = ActivationType::OnEnable;
     float delayTime = 1;
+    /// Only a note for designers: a timer always fires once for each start.
+    bool onlyOnce = false;
     Event targetEvent;
 
     void StartTimer(std::optional<float> afterSec = {});
     void StopTimer() { _work = false; }
 
-    DESCRIBE(Timer, FIELDS(activationType, delayTime, targetEvent), STATE(_time, _work), METHODS(StartTimer, StopTimer))
+    DESCRIBE(Timer, FIELDS(activationType, delayTime, onlyOnce, targetEvent), STATE(_time, _work),
+             METHODS(StartTimer, StopTimer))
 
 private:
     void OnEnable() override;

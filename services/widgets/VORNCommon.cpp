@@ -28,7 +28,7 @@ void CursorUnlock() {
 }
 
 bool IsSuccesfull(float chancePercent) {
-    return chancePercent >= Random::Float(0, 100);
+    return Common::IsSuccesfull(chancePercent);
 }
 
 float GetValueFromPercent(float percent, float fromValue) {

@@ -29,8 +29,6 @@ REGISTER(StartScene)
 
 namespace {
 
-constexpr const char* kConsentKey = "GDPR";
-
 // Seconds.
 constexpr float kRequestTimeout = 10;
 constexpr float kWaitBeforeSaveFile = 0.8f;
@@ -56,10 +54,10 @@ void StartScene::StartGame(DateTime loginTime) {
 }
 
 Routine StartScene::GetOnlineGameData() {
-    Device& device = Device::Current();
-    const std::string url = device.launch.gameDataUrl.value_or(ApplicationCommonData::GetGameDataURL());
-    if (device.http.IsReachable() && !url.empty()) {
-        const std::shared_ptr<const HttpRequest> request = device.http.Get(url);
+    Http& http = Device::Current().http;
+    const std::string url = ApplicationCommonData::GetGameDataURL();
+    if (http.IsReachable() && !url.empty()) {
+        const std::shared_ptr<const HttpRequest> request = http.Get(url);
         co_await WaitForAnswer(*request, kRequestTimeout);
         if (!TakeGameData(*request)) co_return;
     }
@@ -116,9 +114,9 @@ void StartScene::ConfirmGDPR() {
     StartLoading();
     analytics->SendGameStartAnalytic();
     VORN::MobileNotifications::NotificationsEngine::Instance()->InitializeMobileNotifications();
-    for (const char* counter : {"LevelStarted", "WatchedAds"}) {
-        analytics->LogUserCustomAttribute(counter, 0, CollectAnalytics::AttributeType::CounterInt);
-    }
+    // Adding nothing makes the counters appear in a new player's profile.
+    using enum ProfileUpdate::Operation;
+    Device::Current().analytics->ReportProfile({{"LevelStarted", Add, 0}, {"WatchedAds", Add, 0}});
 }
 
 void StartScene::StartLoading() {

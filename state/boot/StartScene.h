@@ -17,6 +17,9 @@ struct HttpRequest;
 /// fade into the hub or, on a first run, the tutorial.
 class StartScene : public Component, public Single<StartScene, WhenMissing::Silent> {
 public:
+    /// The preference that is 1 once the player has accepted the consent notice.
+    static constexpr const char* kConsentKey = "GDPR";
+
     Handle<Node> gdprPanel;
     /// Has the spinner "Dot", "Dot/LocalTimeIndicator" and "_percent".
     Handle<Node> loadingInformer;

@@ -69,6 +69,7 @@ TEST_F(HubUITest, ArrivalShowsTheEndGameDialogueAndReportsTheBannerOnce) {
     hub.Initialize();
     EXPECT_TRUE(IsActive("PLAYER_FOR_END_GAME_AVATAR"));
     EXPECT_EQ(Prefs().GetInt("END_GAME_DIALOGUE_PANEL"), 1);
+    EXPECT_THAT(ReadFile("analytics.jsonl"), testing::HasSubstr("end_game")) << "it leaves at once";
     EXPECT_EQ(AdsManager::Instance()->bannerRevenueForSendAnalytic, 0);
 
     PressKey("Escape");

@@ -119,6 +119,7 @@ TEST_F(HubHeroPanelTest, AFlagIsTriedOnForFreeAndPaidForOnce) {
     expectBanner();
     EXPECT_EQ(Get("Bag.gem"), 15);
     EXPECT_TRUE(BD::Instance()->flagEmblems[9].opened);
+    EXPECT_THAT(ReadFile("analytics.jsonl"), testing::HasSubstr(R"("buy_flag_color","payload":{"index":2})"));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST_F(ApplicationTest, TheFirstConsentStartsEveryService) {
     Press("StartScene.ConfirmGDPR");
     Wait(2);
     EXPECT_THAT(ReadFile("analytics.jsonl"), testing::HasSubstr("Game_First_Open"));
+    EXPECT_THAT(ReadFile("analytics.jsonl"),
+                testing::HasSubstr(R"([{"attribute":"LevelStarted","add":0},{"attribute":"WatchedAds","add":0}])"));
     EXPECT_THAT(ReadFile("notifications.json"), testing::HasSubstr("The mines are full"));
     EXPECT_EQ(Get("AdsManager.Initialized"), true);
     EXPECT_EQ(Get("DeeplinksManager.deeplinkURL"), "ksr://start");
