@@ -3,6 +3,8 @@
 #include "hub/HubCamera.h"
 #include "hub/HubPanel.h"
 #include "hub/HubScene.h"
+#include "hub/achievements/HubAchievementsPanel.h"
+#include "hub/daily/HubDailyPanel.h"
 #include "hub/equipment/HubEquipPanel.h"
 #include "hub/guards/HubGuardsWindow.h"
 #include "hub/hero/HubCustomizePanel.h"
@@ -12,7 +14,9 @@
 #include "hub/notices/HubAdviceAfterLevelLose.h"
 #include "hub/notices/HubLevelCompleteNotification.h"
 #include "hub/notices/HubTutorial.h"
+#include "hub/pass/HubProgressPanel.h"
 #include "hub/settings/HubSettingsPanel.h"
+#include "hub/shop/HubShopPanel.h"
 #include "hub/upgrades/HubUpgradesPanel.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Label.h"
@@ -31,7 +35,6 @@ namespace {
 
 constexpr int kAdsForPatronPerk = 200;
 constexpr int kFullPatronProgress = 250;
-constexpr int kDailyRewardDays = 25;
 constexpr int kAchievementsForResearch = 6;
 
 template <class Panel>
@@ -62,15 +65,15 @@ void HubUI::OnWake() {
 
     // PENDING: FindPanel(cardsPanel, *panelsContent, "CARDS");
 
-    // PENDING: FindPanel(shopPanel, *panelsContent, "SHOP");
+    FindPanel(shopPanel, *panelsContent, "SHOP");
 
-    // PENDING: FindPanel(dailyPanel, *panelsContent, "DAILY");
+    FindPanel(dailyPanel, *panelsContent, "DAILY");
 
     // PENDING: FindPanel(minesPanel, *panelsContent, "MINES");
 
     // PENDING: FindPanel(buffsPanel, *panelsContent, "BUFFS");
 
-    // PENDING: FindPanel(achievementsPanel, *panelsContent, "ACHIEVEMENTS");
+    FindPanel(achievementsPanel, *panelsContent, "ACHIEVEMENTS");
 
     FindPanel(settingsPanel, *panelsContent, "SETTINGS");
 
@@ -78,7 +81,7 @@ void HubUI::OnWake() {
 
     FindPanel(customizePanel, *panelsContent, "CUSTOMIZE");
 
-    // PENDING: FindPanel(progressPanel, *panelsContent, "BATTLE_PASS");
+    FindPanel(progressPanel, *panelsContent, "BATTLE_PASS");
 }
 
 void HubUI::Initialize() {
@@ -120,24 +123,23 @@ void HubUI::UpdateHubIndicators() {
 }
 
 void HubUI::UpdateDots() {
-    miniMenu->At("ButtonDaily/Indicator")
-        .SetActive(!provider->dailyRewardGet && provider->dailyRewardNumber < kDailyRewardDays);
+    miniMenu->At("ButtonDaily/Indicator").SetActive(HubDailyPanel::IsRewardOpen());
 
     // PENDING: miniMenu->At("ButtonMine/Indicator").SetActive(minesPanel->ShowAvailableIndicator());
 
     // PENDING: miniMenu->At("ButtonBuffs/Indicator").SetActive(buffsPanel->ShowAvailableIndicator());
 
-    // PENDING: miniMenu->At("ButtonAchievements/Indicator").SetActive(achievementsPanel->ShowAvailableIndicator());
+    miniMenu->At("ButtonAchievements/Indicator").SetActive(achievementsPanel->ShowAvailableIndicator());
 
     mainMenu->At("BUTTONS/ButtonEquipment/Indicator").SetActive(equipPanel->ShowAvailableActionIndicator());
 
     mainMenu->At("BUTTONS/ButtonEquipment/IndicatorNew").SetActive(equipPanel->ShowNewItemsIndicator());
 
-    // PENDING: mainMenu->At("BUTTONS/ButtonShop/Indicator").SetActive(shopPanel->ShowMenuIndicator());
+    mainMenu->At("BUTTONS/ButtonShop/Indicator").SetActive(shopPanel->ShowMenuIndicator());
 
     mainMenu->At("ButtonHero/Indicator").SetActive(heroPanel->ShowPerksIndicator());
 
-    // PENDING: mainMenu->At("ButtonBattlePass/Indicator").SetActive(progressPanel->ShowHubIndicator());
+    mainMenu->At("ButtonBattlePass/Indicator").SetActive(progressPanel->ShowHubIndicator());
 }
 
 void HubUI::UnlockButtons() {

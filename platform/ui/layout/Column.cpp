@@ -33,7 +33,8 @@ void Column::ArrangeCells(const std::vector<Rect*>& cells, const Box2& area) con
 
     const float spare = shares > 0 ? std::max(0.f, area.Size().y - span) : 0;
     float top = Aligned({0, span + spare}, area).max.y;
-    for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t place = 0; place < cells.size(); ++place) {
+        const size_t i = upward ? cells.size() - 1 - place : place;
         Rect& cell = *cells[i];
         if (cell.grow > 0) sizes[i].y = spare * cell.grow / shares;
         const float bottom = top - sizes[i].y - cell.margin.Total().y;

@@ -6,9 +6,12 @@
 /// high as its content.
 class Column : public Layout {
 public:
+    /// Lays them out from the bottom up instead.
+    bool upward = false;
+
     Column() { align = {{0.5f, 1}, {0.5f, 1}}; }
 
-    DESCRIBE(Column, BASE(Layout))
+    DESCRIBE(Column, BASE(Layout), FIELDS(upward))
 
 private:
     Vec2 MeasureCells(const std::vector<Rect*>& cells, float width) const override;
