@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Random.h"
 #include "tests/state/StateFixture.h"
 #include "tools/playtest/minigames/MiniGameSteps.h"
 
@@ -14,6 +15,8 @@ protected:
         StartInLauncher(*this, {.showAds = showAds, .prepare = [&] {
                                     for (const auto& [key, value] : keys) Prefs().SetInt(key, value);
                                 }});
+        // The same field, however many numbers start-up and the hub have drawn.
+        Random::Seed(options.seed);
         EnterMiniGame(*this, index);
     }
 

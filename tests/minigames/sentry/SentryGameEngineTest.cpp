@@ -65,8 +65,8 @@ TEST_F(SentryGame, TapsHitAndCollectOnlyDuringTheRun) {
     End(false);
     NodeAt("Sentry/End").SetActive(false);
     const int spawned = Engine().At("_ENEMIES").ChildCount();
-    Press(kTapItem);
-    Press(kTapEnemy);
+    WaitAndPress(kTapItem);
+    WaitAndPress(kTapEnemy);
     Wait(5);
     EXPECT_EQ(Engine().pickedGold + Engine().pickedGem, 1);
     for (const Enemy* enemy : Engine().Enemies()) EXPECT_EQ(enemy->hp, enemy->maxHp);
