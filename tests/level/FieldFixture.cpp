@@ -71,7 +71,10 @@ void FieldFixture::GiveCard(int card, float value) {
 void FieldFixture::Wear(const char* ident, float value) {
     GameItem& item = Bag::Instance()->AddGameItem(*Database().FindItem(ident), 0, 0);
     item.attributeValues[0].attributeMainValue = value;
-    Equipment::Instance()->equipSlots.emplace_back().item = &item;
+    Equipment& equipment = *Equipment::Instance();
+    EquipSlot& slot = equipment.equipSlots.emplace_back();
+    slot.slot = &equipment.slotsContent->AddChild(ident);
+    slot.Put(item);
 }
 
 std::vector<Json> FieldFixture::Reported(const std::string& event) {
