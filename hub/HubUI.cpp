@@ -1,5 +1,6 @@
 #include "hub/HubUI.h"
 
+#include "hub/GiftReceipt.h"
 #include "hub/HubCamera.h"
 #include "hub/HubPanel.h"
 #include "hub/HubScene.h"
@@ -95,6 +96,7 @@ void HubUI::Initialize() {
 }
 
 void HubUI::ShowNotices() {
+    GiftReceipt::Settle();
     if (showTutorialAfterTutorLevel || hubTutorial->IsWelcomePending()) hubTutorial->ShowAfterTutorLevelPanel();
     if (showEndGameDialoguePanel) ShowEndGameDialogue();
     levelCompleteNotification->RestorePending();

@@ -356,8 +356,8 @@ void GameLevel::EndLevel(bool isVictory, bool playerLeave) {
     isVictory ? BookVictory() : BookDefeat();
     currWorld->bestSector = std::max(currWorld->bestSector, _currWaveIndex + 1);
     currWorld->maxCompleteProgress = std::max(currWorld->maxCompleteProgress, GetLevelProgressCount());
-    SaveGame::Instance()->SAVE();
     if (currWorld->IsTutorial()) Hub().hubTutorial->PrepareWelcome();
+    SaveGame::Instance()->SAVE();
 
     StopRoutines();
     LevelAnalytics::ReportFinish(*this, isVictory ? "win" : playerLeave ? "leave" : "lose", upgradesBought);

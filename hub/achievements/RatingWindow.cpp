@@ -1,5 +1,6 @@
 #include "hub/achievements/RatingWindow.h"
 
+#include "hub/GiftReceipt.h"
 #include "hub/HubUI.h"
 #include "hub/PrizeCount.h"
 #include "platform/device/Device.h"
@@ -7,7 +8,6 @@
 #include "state/database/BD.h"
 #include "state/items/Bag.h"
 #include "state/items/ItemView.h"
-#include "state/save/SaveGame.h"
 #include "state/shared/Common.h"
 
 REGISTER(RatingWindow)
@@ -43,8 +43,7 @@ void RatingWindow::PayGift(Node& rewardStep, const char* preferenceKey) {
     bag.AddGold(kGiftGold);
     bag.AddGem(kGiftGems);
     const GameItem& item = bag.AddGameItem(*itemForReward, kGiftGrade, itemForReward->enchantLevel);
-    SaveGame::Instance()->SAVE();
-    Prefs().SetInt(preferenceKey, kPaid);
+    GiftReceipt::SavePaid(preferenceKey, kPaid);
     HubUI::Instance()->UpdateHubIndicators();
 
     ShowGiftAmounts(rewardStep.At("Window"));

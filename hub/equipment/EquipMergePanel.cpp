@@ -67,7 +67,9 @@ void EquipMergePanel::SetItemInMergeSlot(GameItem& targetItem, MergerBagSlotFab&
     fromBagSlot.mergeSlotIndex = index;
     mergeSlots.at(index)->Require<Animation>().Play();
     mergeSlots[index]->Require<ItemView>().Show(targetItem);
-    UpdateChoices();
+    if (index == 0) SetLockedForOther(targetItem);
+    if (IsFull()) SetLockedForAll();
+    mergeButton->interactable = IsFull();
 }
 
 void EquipMergePanel::ClickOnMergeSlot(int index) {
@@ -76,22 +78,40 @@ void EquipMergePanel::ClickOnMergeSlot(int index) {
     mergeSlots[index]->Require<Animation>().Play("RemoveItemFromMergeSlot");
     mergeItems[index] = nullptr;
     std::exchange(activeBagSlots[index], nullptr)->SetUnReady();
-    UpdateChoices();
+    if (const auto placed = std::ranges::find_if(mergeItems, IsFilled); placed != mergeItems.end()) {
+        SetUnlockedForAvailable(**placed);
+    } else {
+        SetUnlockedForAll();
+    }
+    mergeButton->interactable = false;
 }
 
-void EquipMergePanel::UpdateChoices() {
-    const bool full = IsFull();
-    const auto placed = std::ranges::find_if(mergeItems, IsFilled);
-    for (const Node* child : bagContent->Children()) {
-        auto& cell = child->Require<MergerBagSlotFab>();
-        const bool fits = placed == mergeItems.end() || (!full && AreEqual(**placed, *cell.containItem));
-        if (cell.isReady || fits) {
-            cell.SetUnLocked();
-        } else {
-            cell.SetLocked();
-        }
+std::vector<MergerBagSlotFab*> EquipMergePanel::Cells() const {
+    std::vector<MergerBagSlotFab*> cells;
+    for (const Node* child : bagContent->Children()) cells.push_back(&child->Require<MergerBagSlotFab>());
+    return cells;
+}
+
+void EquipMergePanel::SetLockedForOther(const GameItem& item) {
+    for (MergerBagSlotFab* cell : Cells()) {
+        if (!AreEqual(item, *cell->containItem)) cell->SetLocked();
     }
-    mergeButton->interactable = full;
+}
+
+void EquipMergePanel::SetLockedForAll() {
+    for (MergerBagSlotFab* cell : Cells()) {
+        if (!cell->isReady) cell->SetLocked();
+    }
+}
+
+void EquipMergePanel::SetUnlockedForAvailable(const GameItem& item) {
+    for (MergerBagSlotFab* cell : Cells()) {
+        if (AreEqual(item, *cell->containItem)) cell->SetUnLocked();
+    }
+}
+
+void EquipMergePanel::SetUnlockedForAll() {
+    for (MergerBagSlotFab* cell : Cells()) cell->SetUnLocked();
 }
 
 void EquipMergePanel::ClearFrame(const Node& slot) {

@@ -41,8 +41,12 @@ public:
 
 private:
     bool IsFull() const;
-    /// Locks the cells that cannot join what is placed, and readies the button.
-    void UpdateChoices();
+    std::vector<MergerBagSlotFab*> Cells() const;
+    // Only the cells that can join what is placed are left unlocked.
+    void SetLockedForOther(const GameItem& item);
+    void SetLockedForAll();
+    void SetUnlockedForAvailable(const GameItem& item);
+    void SetUnlockedForAll();
     void ClearFrame(const Node& slot);
     void ClearSlots();
     void ShowCompleteMergePanel();

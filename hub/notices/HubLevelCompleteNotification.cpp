@@ -1,14 +1,14 @@
 #include "hub/notices/HubLevelCompleteNotification.h"
 
+#include "hub/GiftReceipt.h"
 #include "hub/HubUI.h"
+#include "hub/PrizeCount.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/widgets/Slider.h"
 #include "services/analytics/CollectAnalytics.h"
 #include "state/database/BD.h"
 #include "state/items/Bag.h"
-#include "state/save/SaveGame.h"
 #include "state/shared/Common.h"
 
 REGISTER(HubLevelCompleteNotification)
@@ -17,12 +17,15 @@ namespace {
 
 constexpr const char* kPendingWorldKey = "UNCLAIMED_REWARD_WORLD";
 constexpr const char* kPendingItemKey = "UNCLAIMED_REWARD_ITEM";
+constexpr int kNoWorld = -1;
 
 }  // namespace
 
 void HubLevelCompleteNotification::Initialize(World& completedLevel) {
     Prepare(completedLevel, BD::Instance()->RandomItem());
-    Prefs().SetString(kPendingWorldKey, completedLevel.ident);
+    const auto& worlds = BD::Instance()->worlds;
+    Prefs().SetInt(kPendingWorldKey,
+                   static_cast<int>(std::ranges::find(worlds, &completedLevel, &Handle<World>::Get) - worlds.begin()));
     Prefs().SetString(kPendingItemKey, _itemForReward->ident);
     // The reward must be on the disk before the victory is.
     Prefs().Flush();
@@ -30,13 +33,11 @@ void HubLevelCompleteNotification::Initialize(World& completedLevel) {
 
 void HubLevelCompleteNotification::RestorePending() {
     const BD& bd = *BD::Instance();
-    const std::string ident = Prefs().GetString(kPendingWorldKey);
-    for (World* world : bd.worlds) {
-        // A victory that never reached the save file will be won, and rewarded, again.
-        if (world->ident != ident || !world->isCompleted) continue;
-        GameItem* item = bd.FindItem(Prefs().GetString(kPendingItemKey));
-        Prepare(*world, item ? *item : bd.RandomItem());
-    }
+    const int index = Prefs().GetInt(kPendingWorldKey, kNoWorld);
+    // A victory that never reached the save file will be won, and rewarded, again.
+    if (index < 0 || index >= std::ssize(bd.worlds) || !bd.worlds[index]->isCompleted) return;
+    GameItem* item = bd.FindItem(Prefs().GetString(kPendingItemKey));
+    Prepare(*bd.worlds[index], item ? *item : bd.RandomItem());
 }
 
 void HubLevelCompleteNotification::Prepare(World& world, GameItem& item) {
@@ -47,8 +48,8 @@ void HubLevelCompleteNotification::Prepare(World& world, GameItem& item) {
     pathsSlider->SetValue(static_cast<float>(world.pathIndexInWorld + 1));
 
     const CompleteReward& reward = world.completeReward;
-    goldElement->At<Label>("_count").SetText(fmt::format("x{}", reward.gold));
-    gemElement->At<Label>("_count").SetText(fmt::format("x{}", reward.gem));
+    ShowPrizeCount(*goldElement, reward.gold);
+    ShowPrizeCount(*gemElement, reward.gem);
     itemElement->At<Image>("Icon").sprite = item.icon;
     itemElement->color = Common::Instance()->gradeColors.at(reward.itemGradeLevel);
     itemElement->At<Image>("Glow").color = itemElement->color;
@@ -69,8 +70,6 @@ void HubLevelCompleteNotification::TakeReward() {
     bag.AddGem(reward.gem);
     bag.AddGameItem(*_itemForReward).gradeLevel = reward.itemGradeLevel;
     node->SetActive(false);
-    SaveGame::Instance()->SAVE();
-    Prefs().DeleteKey(kPendingWorldKey);
-    Prefs().DeleteKey(kPendingItemKey);
+    GiftReceipt::SavePaid(kPendingWorldKey, kNoWorld);
     hub.UpdateHubIndicators();
 }

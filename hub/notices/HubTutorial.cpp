@@ -1,12 +1,12 @@
 #include "hub/notices/HubTutorial.h"
 
+#include "hub/GiftReceipt.h"
 #include "hub/HubUI.h"
 #include "platform/animation/Animation.h"
 #include "platform/device/Device.h"
 #include "services/analytics/CollectAnalytics.h"
 #include "services/widgets/TypewriteText.h"
 #include "state/items/Bag.h"
-#include "state/save/SaveGame.h"
 
 REGISTER(HubTutorial)
 
@@ -25,10 +25,12 @@ void ReportStep(const char* step) {
 void HubTutorial::PrepareWelcome() {
     HubUI::Instance()->showTutorialAfterTutorLevel = true;
     Prefs().SetInt(kPendingWelcomeKey, 1);
+    // The gift must be on the disk before the tutorial's end is.
+    Prefs().Flush();
 }
 
 bool HubTutorial::IsWelcomePending() const {
-    return Prefs().HasKey(kPendingWelcomeKey);
+    return Prefs().GetInt(kPendingWelcomeKey) != 0;
 }
 
 void HubTutorial::ShowAfterTutorLevelPanel() {
@@ -41,8 +43,7 @@ void HubTutorial::HideAfterTutorLevelPanel() {
     if (!afterTutorLevelPanel->IsActiveSelf()) return;
     Bag::Instance()->AddGold(kWelcomeGold);
     Bag::Instance()->AddGem(kWelcomeGems);
-    SaveGame::Instance()->SAVE();
-    Prefs().DeleteKey(kPendingWelcomeKey);
+    GiftReceipt::SavePaid(kPendingWelcomeKey, 0);
     afterTutorLevelPanel->SetActive(false);
     BeginUpgradesTutorial();
     Prefs().SetInt("SEND_ANALYTIC_FOR_FIRST_TRIP", 1);

@@ -208,6 +208,7 @@ void HubUpgradesPanel::UpdateParamsContent(ParamPage page) {
         Node& row = page.content.Child(i);
         row.At("Param").SetActive(param.opened);
         row.At("Open").SetActive(!param.opened);
+        row.At("Lock").SetActive(false);
         if (param.opened) {
             ShowOpenedParam(row.At("Param/Panel"), param);
         } else {

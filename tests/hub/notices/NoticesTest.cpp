@@ -1,13 +1,29 @@
 #include "hub/HubUI.h"
 #include "hub/notices/HubLevelCompleteNotification.h"
+#include "hub/notices/HubTutorial.h"
 #include "state/database/BD.h"
 #include "state/items/Bag.h"
+#include "state/save/SaveFormat.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/Boot.h"
 
 namespace {
 
-using NoticesTest = GameFixture;
+class NoticesTest : public GameFixture {
+protected:
+    /// Takes a gift and starts again from what a crash in that frame leaves on the disk.
+    void CrashWhileTaking(const std::function<void()>& take, bool afterTheSave) {
+        const std::string oldSave = ReadFile(SaveFormat::kFileName);
+        take();
+        const std::string save = afterTheSave ? ReadFile(SaveFormat::kFileName) : oldSave;
+        const std::string preferences = ReadFile("preferences.json");
+        Close();
+        WriteFile(SaveFormat::kFileName, save);
+        WriteFile("preferences.json", preferences);
+        Start();
+        WaitForGameStart(*this);
+    }
+};
 
 TEST_F(NoticesTest, AFirstVictorysRewardOutlastsTheGameAndIsPaidOnce) {
     constexpr int kWorld = 7;
@@ -52,6 +68,26 @@ TEST_F(NoticesTest, TheWelcomeGiftOutlastsTheGameAndIsPaidOnce) {
     EXPECT_TRUE(CanPress("HubUI.ClickButtonPlay"));
     EXPECT_EQ(Get("Bag.gold"), gold + 500);
     EXPECT_EQ(Get("Bag.gem"), 10);
+}
+
+TEST_F(NoticesTest, ACrashOnEitherSideOfTheSaveNeitherLosesAGiftNorRepeatsIt) {
+    StartInHub(*this, {.lastCompletedWorld = WorldIndex::FirstCampaign});
+    World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
+    const int gold = 500 + world.completeReward.gold;
+    HubUI::Instance()->levelCompleteNotification->Initialize(world);
+    HubUI::Instance()->hubTutorial->PrepareWelcome();
+    RestartGame(*this);
+
+    const std::pair<const char*, std::function<void()>> gifts[] = {
+        {"HubUI/LevelComplete", [] { HubUI::Instance()->levelCompleteNotification->TakeReward(); }},
+        {"Tutorial/Welcome", [] { HubUI::Instance()->hubTutorial->HideAfterTutorLevelPanel(); }}};
+    for (const auto& [notice, take] : gifts) {
+        CrashWhileTaking(take, false);
+        ASSERT_TRUE(IsActive(notice)) << notice;
+        CrashWhileTaking(take, true);
+        EXPECT_FALSE(IsActive(notice)) << notice;
+    }
+    EXPECT_EQ(Get("Bag.gold"), gold);
 }
 
 TEST_F(NoticesTest, ADefeatBringsAdviceUntilAHundredUpgradesAreBought) {
