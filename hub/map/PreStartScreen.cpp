@@ -3,6 +3,7 @@
 #include "hub/HubCamera.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
+#include "hub/PrizeCount.h"
 #include "platform/animation/SplineFollower.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
@@ -175,6 +176,6 @@ void PreStartScreen::UpdateStartButton(const World& world) {
 
 void PreStartScreen::ShowGetRewardPopUp(const Asset<Sprite>& icon, int count) {
     getRewardPopUp->At<Image>("Window/Icon").sprite = icon;
-    getRewardPopUp->At<Label>("Window/_count").SetText(fmt::format("x{}", count));
+    ShowPrizeCount(getRewardPopUp->At("Window"), count);
     getRewardPopUp->SetActive(true);
 }

@@ -1,7 +1,5 @@
 #include "tests/level/FieldFixture.h"
 
-#include "platform/core/Strings.h"
-#include "platform/device/AnalyticsService.h"
 #include "state/boot/LoadingPanel.h"
 #include "state/items/Equipment.h"
 
@@ -75,16 +73,4 @@ void FieldFixture::Wear(const char* ident, float value) {
     EquipSlot& slot = equipment.equipSlots.emplace_back();
     slot.slot = &equipment.slotsContent->AddChild(ident);
     slot.Put(item);
-}
-
-std::vector<Json> FieldFixture::Reported(const std::string& event) {
-    Device::Current().analytics->Flush();
-    std::vector<Json> payloads;
-    const std::string file = ReadFile("analytics.jsonl");
-    for (const std::string_view line : Split(file, "\n")) {
-        if (line.empty()) continue;
-        const Json record = Json::parse(line);
-        if (record.value("event", "") == event) payloads.push_back(record["payload"]);
-    }
-    return payloads;
 }

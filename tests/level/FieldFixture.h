@@ -53,7 +53,4 @@ protected:
     static void GiveCard(int card, float value);
     /// Puts on an item with that effect.
     static void Wear(const char* ident, float value);
-
-    /// The payloads of the analytics events of that name, oldest first.
-    std::vector<Json> Reported(const std::string& event);
 };

@@ -1,5 +1,8 @@
 #include "tests/support/GameFixture.h"
 
+#include "platform/core/Strings.h"
+#include "platform/device/AnalyticsService.h"
+
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -43,4 +46,16 @@ bool GameFixture::HasFile(const std::string& name) {
 
 void GameFixture::WritePreferences(const Json& values) {
     WriteFile("preferences.json", ToLine(values));
+}
+
+std::vector<Json> GameFixture::Reported(const std::string& event) {
+    Device::Current().analytics->Flush();
+    std::vector<Json> payloads;
+    const std::string file = ReadFile("analytics.jsonl");
+    for (const std::string_view line : Split(file, "\n")) {
+        if (line.empty()) continue;
+        const Json record = Json::parse(line);
+        if (record.value("event", "") == event) payloads.push_back(record["payload"]);
+    }
+    return payloads;
 }

@@ -26,6 +26,9 @@ protected:
     /// What the next Start finds: `WritePreferences({{"GDPR", 1}})`.
     void WritePreferences(const Json& values);
 
+    /// The payloads of the analytics events of that name, oldest first.
+    std::vector<Json> Reported(const std::string& event);
+
 private:
     std::vector<std::string> _expectedErrors;
     std::vector<std::string> _messages;

@@ -9,9 +9,6 @@
 
 namespace {
 
-/// The advertisement banner leaves these screens the least room.
-constexpr int kWorldWithBanner = WorldIndex::SecondCampaign;
-
 void GiveItems() {
     const BD& bd = *BD::Instance();
     Bag& bag = *Bag::Instance();

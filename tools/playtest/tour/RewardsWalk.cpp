@@ -21,7 +21,7 @@ void PrepareAchievements() {
 }  // namespace
 
 TOUR_WALK(daily) {
-    StartInHub(tour, {.prepare = [] { Provider::Instance()->dailyRewardNumber = 7; }});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .prepare = [] { Provider::Instance()->dailyRewardNumber = 7; }});
     tour.Press("ButtonDaily");
     tour.Visit("calendar");
     tour.Press("Window/ButtonGet");
@@ -32,7 +32,7 @@ TOUR_WALK(daily) {
 }
 
 TOUR_WALK(feats) {
-    StartInHub(tour, {.prepare = PrepareAchievements});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .prepare = PrepareAchievements});
     tour.Press("ButtonAchievements");
     tour.Visit("list");
     tour.Press("HubAchievementsPanel.ShowGetRewardPanel(0)");
@@ -56,7 +56,7 @@ TOUR_WALK(feats) {
 }
 
 TOUR_WALK(pass) {
-    StartInHub(tour, {.gems = 1200, .prepare = [] { BattlePassBD::Instance()->pointsEarned = 64; }});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gems = 1200, .prepare = [] { BattlePassBD::Instance()->pointsEarned = 64; }});
     tour.Press("ButtonBattlePass");
     tour.Wait(1);
     tour.Press("Level3/RegularRewardPanel");
@@ -72,7 +72,7 @@ TOUR_WALK(pass) {
 }
 
 TOUR_WALK(shop) {
-    StartInHub(tour, {.gold = 1480, .gems = 86});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gold = 1480, .gems = 86});
     tour.Press("ButtonShop");
     tour.Visit("offers");
     tour.Press("HubShopPanel.BuyGold(0)");

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "state/database/Indices.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/runs/Run.h"
+
+/// With this world completed the advertisement banner is up, which leaves a screen the least room.
+inline constexpr int kWorldWithBanner = WorldIndex::SecondCampaign;
 
 /// One walk through an area of the game by taps, on a profile of its own. Each file of this folder has one:
 ///
