@@ -78,3 +78,10 @@ void WaitForTransition(Playtest& game) {
     game.WaitUntil([&] { return panel.IsActive(); }, Playtest::kPatienceSeconds, "a transition to begin");
     game.WaitUntil([&] { return !panel.IsActive(); }, Playtest::kPatienceSeconds, "the transition to end");
 }
+
+void WatchAd(Playtest& game) {
+    game.WaitUntil([&] { return game.CanPress("AdStandIn.Close"); }, Playtest::kPatienceSeconds, "an advertisement");
+    game.Wait(game.Get("AdStandIn.rewardTime").get<double>() + 0.1);
+    game.Press("AdStandIn.Close");
+    game.Wait(0.2);
+}

@@ -37,3 +37,6 @@ void RestartGame(Playtest& game, double secondsLater = 0);
 void WaitForGameStart(Playtest& game);
 /// Waits for a transition between views to begin, if it has not, and then to end.
 void WaitForTransition(Playtest& game);
+
+/// Sits through the advertisement that a button has asked for, and closes it.
+void WatchAd(Playtest& game);

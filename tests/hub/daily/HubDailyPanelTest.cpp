@@ -1,5 +1,4 @@
 #include "hub/daily/HubDailyPanel.h"
-
 #include "state/player/Provider.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/Boot.h"

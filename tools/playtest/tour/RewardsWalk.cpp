@@ -21,7 +21,8 @@ void PrepareAchievements() {
 }  // namespace
 
 TOUR_WALK(daily) {
-    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .prepare = [] { Provider::Instance()->dailyRewardNumber = 7; }});
+    StartInHub(
+        tour, {.lastCompletedWorld = kWorldWithBanner, .prepare = [] { Provider::Instance()->dailyRewardNumber = 7; }});
     tour.Press("ButtonDaily");
     tour.Visit("calendar");
     tour.Press("Window/ButtonGet");
@@ -56,7 +57,9 @@ TOUR_WALK(feats) {
 }
 
 TOUR_WALK(pass) {
-    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gems = 1200, .prepare = [] { BattlePassBD::Instance()->pointsEarned = 64; }});
+    StartInHub(tour, {.lastCompletedWorld = kWorldWithBanner, .gems = 1200, .prepare = [] {
+                          BattlePassBD::Instance()->pointsEarned = 64;
+                      }});
     tour.Press("ButtonBattlePass");
     tour.Wait(1);
     tour.Press("Level3/RegularRewardPanel");
