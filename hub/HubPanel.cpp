@@ -18,10 +18,14 @@ void Apply(HubPanel::Action mainMenu, HubPanel::Action miniMenu, HubPanel::Actio
 
 }  // namespace
 
-void HubPanel::ShowPanel() {
+void HubPanel::TakeReferences() {
     provider = Provider::Instance();
     bag = Bag::Instance();
     bd = BD::Instance();
+}
+
+void HubPanel::ShowPanel() {
+    TakeReferences();
     Apply(mainMenuActionAfterShow, miniMenuActionAfterShow, statsPanelActionAfterShow);
 }
 

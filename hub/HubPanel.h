@@ -32,7 +32,9 @@ public:
 protected:
     HubPanel() = default;
 
-    /// Empty until the panel is first shown.
+    void TakeReferences();
+
+    /// Empty until the panel is first shown or takes them itself.
     Handle<Provider> provider;
     Handle<Bag> bag;
     Handle<BD> bd;

@@ -5,6 +5,8 @@
 #include "hub/HubPanel.h"
 #include "hub/HubScene.h"
 #include "hub/achievements/HubAchievementsPanel.h"
+#include "hub/buffs/HubBuffsPanel.h"
+#include "hub/cards/HubCardsPanel.h"
 #include "hub/daily/HubDailyPanel.h"
 #include "hub/equipment/HubEquipPanel.h"
 #include "hub/guards/HubGuardsWindow.h"
@@ -12,10 +14,12 @@
 #include "hub/hero/HubHeroPanel.h"
 #include "hub/map/PlaySelector.h"
 #include "hub/map/PreStartScreen.h"
+#include "hub/mines/HubMinePanel.h"
 #include "hub/notices/HubAdviceAfterLevelLose.h"
 #include "hub/notices/HubLevelCompleteNotification.h"
 #include "hub/notices/HubTutorial.h"
 #include "hub/pass/HubProgressPanel.h"
+#include "hub/research/HubResearchPanel.h"
 #include "hub/settings/HubSettingsPanel.h"
 #include "hub/shop/HubShopPanel.h"
 #include "hub/upgrades/HubUpgradesPanel.h"
@@ -62,17 +66,17 @@ void HubUI::OnWake() {
 
     FindPanel(equipPanel, *panelsContent, "EQUIPMENT");
 
-    // PENDING: FindPanel(researchPanel, *panelsContent, "RESEARCH");
+    FindPanel(researchPanel, *panelsContent, "RESEARCH");
 
-    // PENDING: FindPanel(cardsPanel, *panelsContent, "CARDS");
+    FindPanel(cardsPanel, *panelsContent, "CARDS");
 
     FindPanel(shopPanel, *panelsContent, "SHOP");
 
     FindPanel(dailyPanel, *panelsContent, "DAILY");
 
-    // PENDING: FindPanel(minesPanel, *panelsContent, "MINES");
+    FindPanel(minesPanel, *panelsContent, "MINES");
 
-    // PENDING: FindPanel(buffsPanel, *panelsContent, "BUFFS");
+    FindPanel(buffsPanel, *panelsContent, "BUFFS");
 
     FindPanel(achievementsPanel, *panelsContent, "ACHIEVEMENTS");
 
@@ -127,9 +131,9 @@ void HubUI::UpdateHubIndicators() {
 void HubUI::UpdateDots() {
     miniMenu->At("ButtonDaily/Indicator").SetActive(HubDailyPanel::IsRewardOpen());
 
-    // PENDING: miniMenu->At("ButtonMine/Indicator").SetActive(minesPanel->ShowAvailableIndicator());
+    miniMenu->At("ButtonMine/Indicator").SetActive(minesPanel->ShowAvailableIndicator());
 
-    // PENDING: miniMenu->At("ButtonBuffs/Indicator").SetActive(buffsPanel->ShowAvailableIndicator());
+    miniMenu->At("ButtonBuffs/Indicator").SetActive(buffsPanel->ShowAvailableIndicator());
 
     miniMenu->At("ButtonAchievements/Indicator").SetActive(achievementsPanel->ShowAvailableIndicator());
 
@@ -163,8 +167,7 @@ void HubUI::ShowPanel(const std::string& panel) {
     for (Node* child : panelsContent->Children()) {
         if (auto* other = child->Get<HubPanel>()) other->HidePanel();
     }
-    // PENDING: HubUI: At<HubPanel>(panel) once every panel has landed
-    if (auto* target = panelsContent->At(panel).Get<HubPanel>()) target->ShowPanel();
+    panelsContent->At<HubPanel>(panel).ShowPanel();
 }
 
 void HubUI::ClickButtonPlay() {

@@ -1,9 +1,9 @@
 #include "hub/upgrades/HubUpgradesPanel.h"
 
 #include "hub/HubUI.h"
+#include "hub/ReportedTotal.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Label.h"
-#include "services/analytics/CollectAnalytics.h"
 #include "state/database/BD.h"
 #include "state/items/Bag.h"
 #include "state/items/PriceLabel.h"
@@ -64,15 +64,7 @@ void HubUpgradesPanel::HidePanel() {
     HubUI::Instance()->UpdateHubIndicators();
     node->SetActive(false);
     closeHelper->SetActive(false);
-    ReportUpgradesBought();
-}
-
-void HubUpgradesPanel::ReportUpgradesBought() {
-    const int total = provider->GetTotalStaticParamUpgradesCount();
-    if (std::exchange(provider->totalUpgradesBuyed, total) == total) return;
-    SaveGame::Instance()->SAVE();
-    CollectAnalytics::Instance()->LogUserCustomAttribute("Upgrades Buyed", total,
-                                                         CollectAnalytics::AttributeType::Number);
+    ReportTotal("Upgrades Buyed", provider->totalUpgradesBuyed, provider->GetTotalStaticParamUpgradesCount());
 }
 
 void HubUpgradesPanel::SwitchCategory(const std::string& target) {

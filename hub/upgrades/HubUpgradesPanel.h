@@ -68,7 +68,6 @@ private:
     void UpdateLearnedSkill(Node& row, int index);
     void UpdateParamsContent(ParamPage page);
     void UpdateAfterPurchase(ParamPage page);
-    void ReportUpgradesBought();
 
     std::string _currCategory = "ACTION";
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/HubPanel.h"
 #include "level/GameLevel.h"
 #include "level/camera/GameCamera.h"
 #include "level/escort/EscortPanel.h"
@@ -152,13 +153,13 @@ void GameUI::MarkMenuButton(const std::string& category, bool chosen) {
 }
 
 void GameUI::ShowBuffsPanel() {
-    // PENDING: HubBuffsPanel::ShowPanel() on the child "BUFFS_PANEL"
+    At<HubPanel>("BUFFS_PANEL").ShowPanel();
 }
 
 void GameUI::HideBuffsPanel() {
     const Provider& provider = *Provider::Instance();
     if (provider.buffChests && provider.buffGold) buttonBuffs->SetActive(false);
-    // PENDING: HubBuffsPanel::HidePanel() on the child "BUFFS_PANEL"
+    At<HubPanel>("BUFFS_PANEL").HidePanel();
 }
 
 void GameUI::CloseWindows() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "state/items/Price.h"
 
 class Label;
+
+/// The colour of a count that has reached its goal.
+inline constexpr Color kGreen{0, 1, 0, 1};
 
 /// Writes a price: white when the wallet holds it, red otherwise.
 void ShowPrice(Label& label, Price price);

@@ -31,6 +31,10 @@ std::string DurationText(double seconds) {
     return fmt::format("{}:{:02}:{:02}", withinDay / 3600, withinDay / 60 % 60, withinDay % 60);
 }
 
+std::string CountdownText(double secondsLeft) {
+    return DurationText(secondsLeft + 1);
+}
+
 std::string WithNextText(std::string_view current, std::string_view next) {
     return fmt::format("{}<color=lime> ► {}</color>", current, next);
 }

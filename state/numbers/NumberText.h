@@ -15,5 +15,8 @@ std::string RoundedText(double value, int decimals);
 /// Hours within the day, minutes and seconds: "1:05:09".
 std::string DurationText(double seconds);
 
+/// The same for a running timer, which never reads "0:00:00".
+std::string CountdownText(double secondsLeft);
+
 /// A value and, in green after an arrow, what it becomes: "10 ► 15".
 std::string WithNextText(std::string_view current, std::string_view next);

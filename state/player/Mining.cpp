@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/equipment/EquipForgePanel.h"
+#include "hub/mines/HubMinePanel.h"
 #include "state/items/GameItem.h"
 #include "state/numbers/Numbers.h"
 #include "state/player/Provider.h"
@@ -63,7 +64,7 @@ void Mining::StepBonus(int mine, double seconds) {
     if (!state.bonusActive) return;
     if (state.bonusTimer > 0) return CountDown(state.bonusTimer, seconds);
     state.bonusActive = false;
-    // PENDING: HubMinePanel::UpdatePanel() when hubMinePanel is active
+    if (IsPanelOpen()) hubMinePanel->UpdatePanel();
 }
 
 void Mining::Forge(double seconds) {
@@ -77,6 +78,15 @@ void Mining::Forge(double seconds) {
     equipForgePanel->UpdatePanel();
 }
 
-void Mining::ShowStock([[maybe_unused]] int mine) {
-    // PENDING: HubMinePanel::UpdateGoldCollectedCount() or UpdateGemCollectedCount() when hubMinePanel is active
+void Mining::ShowStock(int mine) {
+    if (!IsPanelOpen()) return;
+    if (mine == MineIndex::Gold) {
+        hubMinePanel->UpdateGoldCollectedCount();
+    } else {
+        hubMinePanel->UpdateGemCollectedCount();
+    }
+}
+
+bool Mining::IsPanelOpen() const {
+    return hubMinePanel && hubMinePanel->node->IsActive();
 }

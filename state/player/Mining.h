@@ -4,6 +4,7 @@
 #include "platform/scene/Single.h"
 
 class EquipForgePanel;
+class HubMinePanel;
 class Provider;
 
 /// One mine's fields of Mining, so that both mines can share their code.
@@ -50,15 +51,14 @@ public:
     /// 0 while the forge is locked.
     float craftSpeed = 0;
 
-    // PENDING: HubMinePanel: the authored field hubMinePanel
-
+    Handle<HubMinePanel> hubMinePanel;
     Handle<EquipForgePanel> equipForgePanel;
     Handle<Provider> provider;
 
     /// MineIndex::Gold or MineIndex::Gem.
     MineState StateOf(int mine);
 
-    DESCRIBE(Mining, FIELDS(equipForgePanel, provider),
+    DESCRIBE(Mining, FIELDS(hubMinePanel, equipForgePanel, provider),
              STATE(_goldMiningTime, goldMined, goldMineCapacity, goldMiningSpeed, goldMiningSpeedBonusActive),
              STATE(_gemMiningTime, gemMined, gemMineCapacity, gemMiningSpeed, gemMiningSpeedBonusActive),
              STATE(goldBonusTimer, gemBonusTimer, _craftTime, craftMined, craftCapacity, craftSpeed))
@@ -71,4 +71,5 @@ private:
     void StepBonus(int mine, double seconds);
     void Forge(double seconds);
     void ShowStock(int mine);
+    bool IsPanelOpen() const;
 };

@@ -4,6 +4,8 @@
 
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
+#include "hub/buffs/HubBuffsPanel.h"
+#include "hub/research/HubResearchPanel.h"
 #include "level/GameLevel.h"
 #include "level/screen/GameUI.h"
 #include "platform/device/Device.h"
@@ -130,7 +132,7 @@ void Provider::StepResearch(ResearchSlot& slot, double seconds) {
     if (!slot.currentResearch) return;
     if (slot.timeToLeft > 0) return CountDown(slot.timeToLeft, seconds);
     slot.Finish();
-    // PENDING: HubResearchPanel::UpdatePanel() on hubUI's "[WINDOWS]/RESEARCH" when hubScene is active
+    if (hubScene && hubScene->node->IsActive()) hubUI->researchPanel->UpdatePanel();
     SaveGame::Instance()->SAVE();
 }
 
@@ -138,6 +140,6 @@ void Provider::StepBuff(BuffState buff, double seconds) {
     if (!buff.active) return;
     if (buff.timer > 0) return CountDown(buff.timer, seconds);
     buff.active = false;
-    // PENDING: HubBuffsPanel::UpdatePanel() on hubUI's buffsPanel when hubScene is active
+    if (hubScene && hubScene->node->IsActive()) hubUI->buffsPanel->UpdatePanel();
     SaveGame::Instance()->SAVE();
 }
