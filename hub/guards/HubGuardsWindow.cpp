@@ -4,6 +4,7 @@
 
 #include "hub/GuardModel.h"
 #include "hub/HubUI.h"
+#include "hub/ReportedTotal.h"
 #include "hub/guards/BoosterRoulette.h"
 #include "level/guards/Guard.h"
 #include "platform/animation/Animation.h"
@@ -109,11 +110,8 @@ void HubGuardsWindow::ShowWindow() {
 void HubGuardsWindow::HideWindow() {
     if (!node->IsActiveSelf()) return;
     SetOpen(false);
-    const int total = GetTotalGuardUpgradesBuyedCount();
-    if (std::exchange(Provider::Instance()->totalGuardUpgradesBuyed, total) == total) return;
-    SaveGame::Instance()->SAVE();
-    CollectAnalytics::Instance()->LogUserCustomAttribute("Guard Upgrades Buyed", total,
-                                                         CollectAnalytics::AttributeType::Number);
+    ReportTotal("Guard Upgrades Buyed", Provider::Instance()->totalGuardUpgradesBuyed,
+                GetTotalGuardUpgradesBuyedCount());
 }
 
 void HubGuardsWindow::SetOpen(bool open) {
