@@ -3,6 +3,7 @@
 #include "level/GameLevel.h"
 #include "level/screen/GameUI.h"
 #include "platform/device/Device.h"
+#include "state/numbers/Numbers.h"
 
 REGISTER(Chest)
 
@@ -20,7 +21,7 @@ void Chest::OnStart() {
     if (ignored == kIgnoredChestsForHand) {
         ShowTutorialClickHand();
     } else {
-        Prefs().SetInt(kIgnoredChestsKey, ignored + 1);
+        Prefs().SetInt(kIgnoredChestsKey, SaturatingAdd(ignored, 1));
     }
 }
 

@@ -48,9 +48,9 @@ void CountStart(const std::string& name) {
     if (Prefs().GetInt(name) == 0) {
         const int number = Prefs().GetInt(kNextLevelNumberKey, 1);
         Prefs().SetInt(name, number);
-        Prefs().SetInt(kNextLevelNumberKey, number + 1);
+        Prefs().SetInt(kNextLevelNumberKey, SaturatingAdd(number, 1));
     }
-    Prefs().SetInt(kLevelsPlayedKey, Prefs().GetInt(kLevelsPlayedKey) + 1);
+    Prefs().SetInt(kLevelsPlayedKey, SaturatingAdd(Prefs().GetInt(kLevelsPlayedKey), 1));
 }
 
 void ReportIfFirstStart(const std::string& name) {

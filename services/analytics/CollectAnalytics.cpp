@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Device.h"
+#include "state/numbers/Numbers.h"
 
 REGISTER(CollectAnalytics)
 
@@ -114,5 +115,5 @@ Routine CollectAnalytics::ReportGameOpen() {
         LogEvent("Game_First_Open", true, CollectType::Once);
         Prefs().SetInt(kFirstOpenKey, 1);
     }
-    Prefs().SetInt(kOpenTotalKey, openNumber + 1);
+    Prefs().SetInt(kOpenTotalKey, SaturatingAdd(openNumber, 1));
 }

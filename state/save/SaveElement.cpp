@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/Strings.h"
 #include "state/numbers/NumberText.h"
 #include "state/save/XmlText.h"
@@ -45,7 +48,9 @@ std::string SaveElement::ToText(bool value) {
 }
 
 std::string SaveElement::ToText(double value) {
-    return NumberText(value);
+    // Beyond a float's range the next start could not read it.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return NumberText(std::clamp(value, -kLargest, kLargest));
 }
 
 std::string SaveElement::ToText(DateTime value) {

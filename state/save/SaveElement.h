@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +16,8 @@ public:
     enum class Direction { Write, Read };
     /// Written where a slot holds nothing.
     static constexpr const char* kNothing = "null";
-    static constexpr int kNoLimit = std::numeric_limits<int>::max();
+    /// Far beyond what play reaches one step at a time, and low enough for the rules to add such counts up.
+    static constexpr int kMaxCount = 10'000'000;
 
     SaveElement(pugi::xml_node node, Direction direction) : _node(node), _direction(direction) {}
 
@@ -44,6 +44,9 @@ public:
             OnCommit([&field, value] { field = static_cast<T>(*value); });
         }
     }
+
+    /// A required number that the rules count up or down by ones.
+    void Count(const char* name, int& field) { Within(name, field, -kMaxCount, kMaxCount); }
 
     /// A required position in a list; `first` is -1 where that stands for "none yet".
     template <class List>

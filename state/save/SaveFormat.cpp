@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kNoLimit = SaveElement::kNoLimit;
+constexpr int kMaxCount = SaveElement::kMaxCount;
 
 /// A slot's content as its ident, or "null"; `find` gives the record of an ident.
 template <class Pointer, class Find>
@@ -31,12 +31,12 @@ void Main(SaveElement& e, Provider& provider, SavedSession& session) {
     e.Write("GameVersion", Device::Version());
     e.Optional("PlayerName", provider.playerName);
     if (e.Has("PlayerAvatar")) e.IndexIn("PlayerAvatar", provider.playerAvatar, BD::Instance()->heroAvatars);
-    e.Within("Leadership", provider.leadership, 0, kNoLimit);
+    e.Within("Leadership", provider.leadership, 0, kMaxCount);
     e.Optional("ReservSlots", provider.reservSlotsAvailable);
     e.Required("ShowADS", provider.showAds);
     e.Optional("PremiumBattlePass", provider.premiumBattlePass);
-    e.Required("StepsToInterstitial", provider.stepsToShowInterstitial);
-    e.Required("TotalWatchedADS", provider.totalWatchedAds);
+    e.Count("StepsToInterstitial", provider.stepsToShowInterstitial);
+    e.Count("TotalWatchedADS", provider.totalWatchedAds);
     e.Optional("SnakeTimer", provider.miniGameSnakeTimer);
     e.Optional("RiderTimer", provider.miniGameRiderTimer);
     e.Optional("SentryTimer", provider.miniGameSentryTimer);
@@ -57,7 +57,7 @@ void Daily(SaveElement& e) {
     e.Optional("Daily_Gold_Ads", provider.dailyGoldBonusForAdsCount);
     e.Optional("Daily_Diamonds_Ads", provider.dailyDiamondsBonusForAdsCount);
     e.Required("DailyRewardGet", provider.dailyRewardGet);
-    e.Within("DailyRewardNumber", provider.dailyRewardNumber, 0, kNoLimit);
+    e.Within("DailyRewardNumber", provider.dailyRewardNumber, 0, kMaxCount);
 }
 
 void GuardKind(SaveElement& e, EscortGuard& guard) {
@@ -65,10 +65,10 @@ void GuardKind(SaveElement& e, EscortGuard& guard) {
     e.Within("Booster", guard.activeBooster, 0, static_cast<int>(EscortGuard::Booster::CriticalChance));
     e.Required("CanColoring", guard.canColoring);
     e.Within("CurrBodyColorIndex", guard.currBodyColorIndex, 0, EscortGuard::kBodyColorCount - 1);
-    e.Optional("PowerUpgrade", guard.powerUpgrade);
-    e.Optional("SpeedUpgrade", guard.speedUpgrade);
-    e.Optional("CritChanceUpgrade", guard.critChanceUpgrade);
-    e.Optional("CritDamageUpgrade", guard.critDamageUpgrade);
+    if (e.Has("PowerUpgrade")) e.Count("PowerUpgrade", guard.powerUpgrade);
+    if (e.Has("SpeedUpgrade")) e.Count("SpeedUpgrade", guard.speedUpgrade);
+    if (e.Has("CritChanceUpgrade")) e.Count("CritChanceUpgrade", guard.critChanceUpgrade);
+    if (e.Has("CritDamageUpgrade")) e.Count("CritDamageUpgrade", guard.critDamageUpgrade);
 }
 
 void Wallet(SaveElement& e) {
@@ -87,7 +87,7 @@ void ReadItem(SaveElement& e, const std::function<void(GameItem&)>& then) {
     const GameItem* kind = BD::Instance()->FindItem(e.Read<std::string>("Ident").value_or(""));
     if (!kind) return e.Reject("Ident");
     const std::optional<int> grade = e.ReadWithin("Grade", 0, static_cast<int>(kind->attributeValues.size()) - 1);
-    const std::optional<int> enchant = e.Read<int>("Enchant");
+    const std::optional<int> enchant = e.ReadWithin("Enchant", -kMaxCount, kMaxCount);
     e.OnCommit([=] { then(Bag::Instance()->AddGameItem(*kind, *grade, *enchant)); });
 }
 
@@ -156,7 +156,7 @@ void CardSlotState(SaveElement& e, BoosterCardSlot& slot) {
 void CardState(SaveElement& e, BoosterCard& card) {
     e.Required("IsActive", card.isActive);
     e.Within("Level", card.cardLevel, 0, BoosterCard::kTopLevel);
-    e.Required("Count", card.cardCount);
+    e.Count("Count", card.cardCount);
 }
 
 void MineProduction(SaveElement& e, const std::string& prefix, const MineState& mine) {
@@ -214,8 +214,8 @@ void WorldRecords(SaveElement& e, const Handle<World>& world) {
     e.Optional("MaxCompleteProgress", world->maxCompleteProgress);
     e.Required("BestSector", world->bestSector);
     e.Required("BestTime", world->bestTime);
-    e.Required("PlayerCount", world->playedCount);
-    e.Required("WavesCleared", world->wavesCleared);
+    e.Count("PlayerCount", world->playedCount);
+    e.Count("WavesCleared", world->wavesCleared);
     e.Optional("TakeReward1", world->sectorRewards[0].taken);
     e.Optional("TakeReward2", world->sectorRewards[1].taken);
     e.Optional("TakeReward3", world->sectorRewards[2].taken);

@@ -14,14 +14,18 @@ void SaveGame::SAVE() {
     const Provider& provider = *Provider::Instance();
     const std::string text = SaveFormat::Write({provider.loginTime, provider.GetCurrentDateTime()});
     Files& files = Device::Current().files;
-    if (MovePresentFileAside() && files.Replace(kFileName, text)) return;
+    if (KeepPresentFile() && files.Replace(kFileName, text)) return;
     Log::Error("[SaveGame] The game could not be saved: {}", files.LastError());
 }
 
-bool SaveGame::MovePresentFileAside() {
+bool SaveGame::KeepPresentFile() {
     Files& files = Device::Current().files;
     if (_presentFileProtected && files.Exists(kFileName)) {
-        if (!files.Rename(kFileName, files.FreeDamagedName(kFileName))) return false;
+        // A copy where it can be read: once moved, a save that then fails would leave no file at all.
+        const std::optional<std::string> text = files.Read(kFileName);
+        const bool kept = text ? files.KeepDamaged(kFileName, *text).has_value()
+                               : files.Rename(kFileName, files.FreeDamagedName(kFileName));
+        if (!kept) return false;
     }
     _presentFileProtected = false;
     return true;

@@ -11,7 +11,7 @@ public:
 
     /// Start-up has read the file or found none, so a save no longer replaces progress with defaults.
     void AllowSaving() { _allowed = true; }
-    /// The present file could not be used and there is no copy of it: it must be moved aside before it is replaced.
+    /// The present file is damaged or unreadable and there is no copy of it: it must be kept before it is replaced.
     void ProtectPresentFile() { _presentFileProtected = true; }
 
     /// "1|0.5|0", or with the alpha "1|0.5|0|1".
@@ -20,7 +20,7 @@ public:
     DESCRIBE(SaveGame, METHODS(SAVE))
 
 private:
-    bool MovePresentFileAside();
+    bool KeepPresentFile();
 
     bool _allowed = false;
     bool _presentFileProtected = false;

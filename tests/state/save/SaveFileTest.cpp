@@ -196,6 +196,30 @@ TEST_F(SaveFile, AFileThatCannotBeReadOrCopiedIsStillNotOverwritten) {
     }
 }
 
+TEST_F(SaveFile, ADamagedFileStaysInPlaceWhileTheDiskFails) {
+    ExpectError("damaged");
+    ExpectError("could not be saved");
+    const std::string damaged = ReplaceAll(ReadFile(kSaveFile), "</GameData>", "<Skill/></GameData>");
+    constexpr int kCopyAtStartUp = 2;
+    for (int operation = 2; operation <= 7; ++operation) {
+        WriteFile(kSaveFile, damaged);
+        Restart();
+        Wait(0.5);
+        GetDevice().files.FailOperation(kCopyAtStartUp);
+        Wait(0.5);
+        GetDevice().files.FailOperation(operation);
+        Save();
+        EXPECT_EQ(ReadFile(kSaveFile), damaged) << "operation " << operation;
+    }
+}
+
+TEST_F(SaveFile, AClockBeyondTheFilesNumbersCanStillBeRead) {
+    Mines()._goldMiningTime = 1e40;
+    Save();
+    Reload();
+    EXPECT_FALSE(HasFile("m.assets.damaged-1"));
+}
+
 TEST_F(SaveFile, AnElementThatCannotBeAppliedIsSkippedWholeAndTheRestKept) {
     ExpectError("damaged");
     const std::string intact = ReadFile(kSaveFile);
@@ -207,6 +231,7 @@ TEST_F(SaveFile, AnElementThatCannotBeAppliedIsSkippedWholeAndTheRestKept) {
         R"(<HeroUpgrade Ident="Evasion" Opened="True" StaticStep="9999"/>)",
         R"(<HeroUpgrade Ident="Evasion" Opened="yes" StaticStep="1"/>)",
         R"(<BagGameItem Ident="spyglass" Grade="4" Enchant="0" IsNew="True"/>)",
+        R"(<BagGameItem Ident="spyglass" Grade="0" Enchant="2147483647" IsNew="True"/>)",
         R"(<BagGameItem Ident="spoon" Grade="0" Enchant="0" IsNew="True"/>)",
         R"(<EquipSlot Ident="spyglass" Grade="0" Enchant="0" SlotName="Tail"/>)",
         R"(<ActiveCardSlot5 CurrCard="null" Open="True"/>)",
