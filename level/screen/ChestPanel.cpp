@@ -54,8 +54,8 @@ constexpr const char* kGiveButton = "BUTTON_GIVE";
 
 constexpr float kMuffledVolume = 0.75f;
 
-constexpr int kCoinsName = 211, kGoldName = 109, kGemsName = 110;
-constexpr int kCoinsFound = 56, kGoldFound = 57, kGemsFound = 58, kItemFound = 256;
+constexpr int kCoinsNameText = 211, kGoldNameText = 109, kGemsNameText = 110;
+constexpr int kCoinsFoundText = 56, kGoldFoundText = 57, kGemsFoundText = 58, kItemFoundText = 256;
 
 void MuffleMusic(bool muffled) {
     AudioSource& music = *GameLevel::Instance()->musicSource;
@@ -125,10 +125,11 @@ void ChestPanel::ShowSlot(Node& slot, Kind kind) const {
     const Common& common = *Common::Instance();
     switch (kind) {
         case Kind::Coins:
-            return FillSlot(slot, common.commonFrame, common.silverHeapSprite, chestCoinsCount, Tr(kCoinsName));
+            return FillSlot(slot, common.commonFrame, common.silverHeapSprite, chestCoinsCount, Tr(kCoinsNameText));
         case Kind::Gold:
-            return FillSlot(slot, common.orangeFrame, common.goldHeapSprite, chestGoldCount, Tr(kGoldName));
-        case Kind::Gems: return FillSlot(slot, common.purpleFrame, common.gemHeapSprite, chestGemCount, Tr(kGemsName));
+            return FillSlot(slot, common.orangeFrame, common.goldHeapSprite, chestGoldCount, Tr(kGoldNameText));
+        case Kind::Gems:
+            return FillSlot(slot, common.purpleFrame, common.gemHeapSprite, chestGemCount, Tr(kGemsNameText));
         case Kind::Item:
             return FillSlot(slot, common.commonFrame, chestGameItem->icon, 1, chestGameItem->GetItemName(false));
     }
@@ -180,19 +181,19 @@ void ChestPanel::Pay(Kind kind) {
     switch (kind) {
         case Kind::Coins:
             level.AddCoins(chestCoinsCount);
-            ui.ShowGain(kCoinsFound, chestCoinsCount, GameUI::kCoinToast);
+            ui.ShowGain(kCoinsFoundText, chestCoinsCount, GameUI::kCoinToast);
             return fromChest->LeaveHeap(*fromChest->silverHeap);
         case Kind::Gold:
             bag.AddGold(chestGoldCount, true);
-            ui.ShowGain(kGoldFound, chestGoldCount, GameUI::kGoldToast);
+            ui.ShowGain(kGoldFoundText, chestGoldCount, GameUI::kGoldToast);
             return fromChest->LeaveHeap(*fromChest->goldHeap);
         case Kind::Gems:
             bag.AddGem(chestGemCount, true);
-            ui.ShowGain(kGemsFound, chestGemCount, GameUI::kGemToast);
+            ui.ShowGain(kGemsFoundText, chestGemCount, GameUI::kGemToast);
             return fromChest->LeaveHeap(*fromChest->gemHeap);
         case Kind::Item:
             bag.AddGameItem(*chestGameItem, 0, 0);
-            ui.ShowNotification(fmt::format("{}: {}", Tr(kItemFound), chestGameItem->GetItemName(false)), kWhite);
+            ui.ShowNotification(fmt::format("{}: {}", Tr(kItemFoundText), chestGameItem->GetItemName(false)), kWhite);
             ++level.itemsCollected;
     }
 }

@@ -66,6 +66,7 @@ private:
         const Placement& placement = item.placement;
         const TextLayout& layout = label.LayoutIn(placement.box.Size());
         if (layout.Overflows()) Report(item, fmt::format("\"{}\" does not fit", label.PlainText()));
+        if (layout.SplitsWords()) Report(item, fmt::format("a word of \"{}\" is split", label.PlainText()));
         if (layout.FontSize() < kMinTextSize)
             Report(item, fmt::format("text of size {} is too small", layout.FontSize()));
         for (const char32_t missing : layout.Missing()) {

@@ -26,7 +26,8 @@ TextLayout::TextLayout(const StyledText& text, const Font& font, const Settings&
     while (_overflows && _fontSize > settings.minSize) {
         sizes = Try(text, breaker, std::max(_fontSize - 1, settings.minSize), wrap);
     }
-    if (settings.wrap && _size.x > Limit(settings.room.x)) sizes = Try(text, breaker, _fontSize, Wrap::Anywhere);
+    _splitsWords = settings.wrap && _size.x > Limit(settings.room.x);
+    if (_splitsWords) sizes = Try(text, breaker, _fontSize, Wrap::Anywhere);
     Place(text, font, sizes);
 }
 
@@ -56,7 +57,11 @@ void TextLayout::Place(const StyledText& text, const Font& font, std::span<const
         const std::u32string_view characters =
             std::u32string_view(text.characters).substr(line.begin, line.end - line.begin);
         const float height = line.size * _settings.lineSpacing;
-        Vec2 pen(((room.x - line.width) * alignment.x - line.width) / 2, top - height / 2 - line.size * kHalfCapital);
+        // The text as a whole stays at the left, beside what it describes, but its lines start where they are read
+        // from.
+        const float indent = line.rightToLeft && alignment.x < 0 ? _size.x - line.width : 0;
+        Vec2 pen(((room.x - line.width) * alignment.x - line.width) / 2 + indent,
+                 top - height / 2 - line.size * kHalfCapital);
         _origins.push_back(pen);
         for (ShapedGlyph shape : font.Shape(characters, line.rightToLeft)) {
             shape.character += line.begin;

@@ -46,6 +46,8 @@ public:
     Vec2 Size() const { return _size; }
     /// Too large for the room even at the smallest size.
     bool Overflows() const { return _overflows; }
+    /// A word is wider than the room even at the smallest size, and goes on in the next line.
+    bool SplitsWords() const { return _splitsWords; }
     /// The characters that no face has.
     const std::u32string& Missing() const { return _missing; }
     /// Around the shapes of the glyphs; empty when there are none.
@@ -70,4 +72,5 @@ private:
     Vec2 _size;
     float _fontSize = 0;
     bool _overflows = false;
+    bool _splitsWords = false;
 };

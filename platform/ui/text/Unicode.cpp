@@ -43,6 +43,11 @@ bool SplitsKoreanWord(std::u32string_view text, std::size_t position) {
     return position < text.size() && isSyllable(text[position]) && u_isalnum(text[position - 1]);
 }
 
+/// "20 ► 22" is read as one thing.
+bool SplitsChange(std::u32string_view text, std::size_t position) {
+    return position < text.size() && (text[position] == U'►' || text.substr(0, position).ends_with(U"► "));
+}
+
 }  // namespace
 
 void Unicode::SetLanguage(std::string_view tag) {
@@ -92,7 +97,7 @@ std::vector<int> Unicode::LineBreaks(std::u32string_view text) {
     std::vector<int> breaks;
     for (int at = rules.lineBreaks->next(); at != icu::BreakIterator::DONE; at = rules.lineBreaks->next()) {
         const int position = wide.countChar32(0, at);
-        if (!SplitsKoreanWord(text, position)) breaks.push_back(position);
+        if (!SplitsKoreanWord(text, position) && !SplitsChange(text, position)) breaks.push_back(position);
     }
     return breaks;
 }

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "platform/data/Asset.h"
 #include "platform/ui/text/FontFace.h"
 #include "platform/ui/text/TextLayout.h"
+#include "platform/ui/text/Unicode.h"
 #include "tests/support/SceneFixture.h"
 
 class TextLayoutTest : public SceneFixture {
@@ -28,6 +31,25 @@ TEST_F(TextLayoutTest, ArabicJoinsAndRunsFromTheRight) {
     EXPECT_NE(glyphs[9].shape.index, glyphs[8].shape.index);
     EXPECT_EQ(glyphs[3].shape.index, glyphs[3].shape.face->GlyphOf(U'◄'));
     EXPECT_GT(layout.Caret(0).min.x, layout.Caret(2).min.x);
+}
+
+TEST_F(TextLayoutTest, ArabicLinesSetAtTheLeftShareTheirRightEdge) {
+    const TextLayout layout(StyledText::Plain("مم مم مم\nمم"), *Asset<Font>("fonts/text"),
+                            {.room = {400, 200}, .alignment = {-1, 0}});
+    EXPECT_NEAR(layout.Ink()->min.x, -200, 4);
+    EXPECT_NEAR(layout.Caret(0).min.x, layout.Caret(9).min.x, 0.5);
+}
+
+TEST_F(TextLayoutTest, ChineseJapaneseAndKoreanHaveTheirOwnLetterForms) {
+    for (const char* font : {"fonts/text", "fonts/title"}) {
+        std::set<unsigned> forms;
+        for (const char* language : {"zh", "ja", "ko"}) {
+            Unicode::SetLanguage(language);
+            forms.insert(Set("Lv. 1 返", {}, font).Glyphs().back().shape.index);
+        }
+        EXPECT_EQ(forms.size(), 3) << font;
+    }
+    Unicode::SetLanguage("en");
 }
 
 TEST_F(TextLayoutTest, WrapsThenShrinksThenReportsOverflow) {

@@ -18,4 +18,5 @@ TEST(Unicode, LinesBreakBetweenWordsAndNotBeforeClosingPunctuation) {
     EXPECT_THAT(Unicode::LineBreaks(U"😀a to b"), testing::ElementsAre(1, 3, 6, 7));
     EXPECT_THAT(Unicode::LineBreaks(U"勝利。城"), testing::ElementsAre(1, 3, 4));
     EXPECT_THAT(Unicode::LineBreaks(U"오늘의 보상"), testing::ElementsAre(4, 6));
+    EXPECT_THAT(Unicode::LineBreaks(U"by 2 ► 3 s"), testing::ElementsAre(3, 9, 10));
 }
