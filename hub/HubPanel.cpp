@@ -31,4 +31,7 @@ void HubPanel::ShowPanel() {
 
 void HubPanel::HidePanel() {
     Apply(mainMenuActionAfterHide, miniMenuActionAfterHide, statsPanelActionAfterHide);
+    if (!node->IsActiveSelf()) return;
+    for (Node* popUp : popUps) popUp->SetActive(false);
+    HubUI::Instance()->UpdateHubIndicators();
 }

@@ -19,14 +19,16 @@ public:
     Action mainMenuActionAfterHide = Action::Show;
     Action miniMenuActionAfterHide = Action::Show;
     Action statsPanelActionAfterHide = Action::Show;
+    /// Closed with the panel, which the counters can do from above them.
+    std::vector<Handle<Node>> popUps;
 
     virtual void ShowPanel();
-    /// Also called on a panel that is closed, whenever another one opens.
+    /// Brings the menus' dots up to date. Also called on a panel that is closed, whenever another one opens.
     virtual void HidePanel();
     virtual void ButtonEscape() {}
 
     DESCRIBE(HubPanel, FIELDS(mainMenuActionAfterShow, miniMenuActionAfterShow, statsPanelActionAfterShow),
-             FIELDS(mainMenuActionAfterHide, miniMenuActionAfterHide, statsPanelActionAfterHide),
+             FIELDS(mainMenuActionAfterHide, miniMenuActionAfterHide, statsPanelActionAfterHide, popUps),
              METHODS(ShowPanel, HidePanel, ButtonEscape))
 
 protected:

@@ -1,6 +1,5 @@
 #include "hub/HubUI.h"
 
-#include "hub/GiftReceipt.h"
 #include "hub/HubCamera.h"
 #include "hub/HubPanel.h"
 #include "hub/HubScene.h"
@@ -21,6 +20,7 @@
 #include "hub/pass/HubProgressPanel.h"
 #include "hub/research/HubResearchPanel.h"
 #include "hub/settings/HubSettingsPanel.h"
+#include "hub/shared/GiftReceipt.h"
 #include "hub/shop/HubShopPanel.h"
 #include "hub/upgrades/HubUpgradesPanel.h"
 #include "platform/device/Device.h"
@@ -42,11 +42,6 @@ constexpr int kAdsForPatronPerk = 200;
 constexpr int kFullPatronProgress = 250;
 constexpr int kAchievementsForResearch = 6;
 
-template <class Panel>
-void FindPanel(Handle<Panel>& panel, const Node& content, std::string_view name) {
-    panel = &content.At<Panel>(name);
-}
-
 void Unlock(Node& button, bool seenBefore) {
     button.At("StopPanel").SetActive(false);
     button.At("Icon").SetActive(true);
@@ -59,34 +54,6 @@ void Unlock(Node& button, bool seenBefore) {
 void HubUI::OnWake() {
     provider = Provider::Instance();
     bd = BD::Instance();
-
-    FindPanel(guardsPanel, *panelsContent, "GUARDS");
-
-    FindPanel(upgradesPanel, *panelsContent, "UPGRADE");
-
-    FindPanel(equipPanel, *panelsContent, "EQUIPMENT");
-
-    FindPanel(researchPanel, *panelsContent, "RESEARCH");
-
-    FindPanel(cardsPanel, *panelsContent, "CARDS");
-
-    FindPanel(shopPanel, *panelsContent, "SHOP");
-
-    FindPanel(dailyPanel, *panelsContent, "DAILY");
-
-    FindPanel(minesPanel, *panelsContent, "MINES");
-
-    FindPanel(buffsPanel, *panelsContent, "BUFFS");
-
-    FindPanel(achievementsPanel, *panelsContent, "ACHIEVEMENTS");
-
-    FindPanel(settingsPanel, *panelsContent, "SETTINGS");
-
-    FindPanel(heroPanel, *panelsContent, "HERO");
-
-    FindPanel(customizePanel, *panelsContent, "CUSTOMIZE");
-
-    FindPanel(progressPanel, *panelsContent, "BATTLE_PASS");
 }
 
 void HubUI::Initialize() {
@@ -130,21 +97,13 @@ void HubUI::UpdateHubIndicators() {
 
 void HubUI::UpdateDots() {
     miniMenu->At("ButtonDaily/Indicator").SetActive(HubDailyPanel::IsRewardOpen());
-
     miniMenu->At("ButtonMine/Indicator").SetActive(minesPanel->ShowAvailableIndicator());
-
     miniMenu->At("ButtonBuffs/Indicator").SetActive(buffsPanel->ShowAvailableIndicator());
-
     miniMenu->At("ButtonAchievements/Indicator").SetActive(achievementsPanel->ShowAvailableIndicator());
-
     mainMenu->At("BUTTONS/ButtonEquipment/Indicator").SetActive(equipPanel->ShowAvailableActionIndicator());
-
     mainMenu->At("BUTTONS/ButtonEquipment/IndicatorNew").SetActive(equipPanel->ShowNewItemsIndicator());
-
     mainMenu->At("BUTTONS/ButtonShop/Indicator").SetActive(shopPanel->ShowMenuIndicator());
-
     mainMenu->At("ButtonHero/Indicator").SetActive(heroPanel->ShowPerksIndicator());
-
     mainMenu->At("ButtonBattlePass/Indicator").SetActive(progressPanel->ShowHubIndicator());
 }
 

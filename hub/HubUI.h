@@ -42,7 +42,6 @@ public:
 
     /// Its first child is the guards window; each of the others is a HubPanel.
     Handle<Node> panelsContent;
-    // Found among those children on waking.
     Handle<HubGuardsWindow> guardsPanel;
     Handle<HubUpgradesPanel> upgradesPanel;
     Handle<HubEquipPanel> equipPanel;
@@ -91,6 +90,8 @@ public:
     void ConfirmQuitTheGame();
 
     DESCRIBE(HubUI, FIELDS(mainMenu, miniMenu, statsPanel, goldText, gemText, leadershipText, panelsContent),
+             FIELDS(guardsPanel, upgradesPanel, equipPanel, researchPanel, cardsPanel, shopPanel, dailyPanel),
+             FIELDS(minesPanel, buffsPanel, achievementsPanel, settingsPanel, heroPanel, customizePanel, progressPanel),
              FIELDS(hubTutorial, playSelectorScreen, preStartScreen, levelCompleteNotification, adviceAfterLevelLose),
              FIELDS(endGameDialoguePanel, rateMePanel, quitGamePanel, loadingPanel, hubCamera, communityUrl),
              STATE(showTutorialAfterTutorLevel, showEndGameDialoguePanel, showLevelCompleteNotification),

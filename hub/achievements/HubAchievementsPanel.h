@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/ClaimPanel.h"
+#include "hub/shared/ClaimPanel.h"
 
 /// Lists the achievements and pays their tiers. Its last row is the rate-for-gift quest.
 class HubAchievementsPanel : public ClaimPanel {

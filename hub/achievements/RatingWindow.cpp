@@ -1,8 +1,8 @@
 #include "hub/achievements/RatingWindow.h"
 
-#include "hub/GiftReceipt.h"
 #include "hub/HubUI.h"
-#include "hub/PrizeCount.h"
+#include "hub/shared/GiftReceipt.h"
+#include "hub/shared/PrizeView.h"
 #include "platform/device/Device.h"
 #include "services/application/ApplicationCommonData.h"
 #include "state/database/BD.h"

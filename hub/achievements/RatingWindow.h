@@ -26,8 +26,4 @@ protected:
     void ChooseItem();
     /// Shows the gift on that step, pays it, saves, and notes it in the preference.
     void PayGift(Node& rewardStep, const char* preferenceKey);
-
-private:
-    /// A window whose panel closes over it must not come back in the middle of a check.
-    void OnDisable() override { node->SetActive(false); }
 };

@@ -1,7 +1,7 @@
 #include "hub/buffs/HubBuffsPanel.h"
 
 #include "hub/HubUI.h"
-#include "hub/Ladder.h"
+#include "hub/shared/Ladder.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Label.h"
 #include "services/ads/AdOffers.h"
@@ -30,7 +30,6 @@ void HubBuffsPanel::ShowPanel() {
 
 void HubBuffsPanel::HidePanel() {
     HubPanel::HidePanel();
-    if (node->IsActiveSelf()) HubUI::Instance()->UpdateHubIndicators();
     node->SetActive(false);
 }
 

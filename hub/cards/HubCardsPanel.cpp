@@ -1,8 +1,9 @@
 #include "hub/cards/HubCardsPanel.h"
 
 #include "hub/HubUI.h"
-#include "hub/ReportedTotal.h"
 #include "hub/cards/CardFab.h"
+#include "hub/shared/NextStep.h"
+#include "hub/shared/ReportedTotal.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
@@ -28,8 +29,6 @@ constexpr int kUpgradeGemsPerLevel = 5;
 /// One less than it needs, so that the card stays owned.
 constexpr int kCopiesSpentOnUpgrade = CardFab::kCopiesToUpgrade - 1;
 constexpr int kPassPointsPerCopy = 2;
-constexpr int kEffectText = 104;
-constexpr int kNextLevelText = 105;
 
 Price UpgradePrice(const BoosterCard& card) {
     return Gems(kFirstUpgradeGems + kUpgradeGemsPerLevel * card.cardLevel);
@@ -39,10 +38,9 @@ int CopiesBought(const BoosterCard& card) {
     return card.cardCount + CardFab::kCopiesToUpgrade * card.cardLevel;
 }
 
-std::string EffectText(const BoosterCard& card) {
-    const std::string effect = fmt::format("{}: {}", Tr(kEffectText), card.GetValueInfo());
-    if (card.IsMaxUpgrade()) return effect;
-    return fmt::format("{}\n<color=lime>{}: {}</color>", effect, Tr(kNextLevelText), card.GetNextValueInfo());
+std::string EffectOf(const BoosterCard& card) {
+    const std::string value = card.GetValueInfo();
+    return card.IsMaxUpgrade() ? EffectText(value) : EffectText(value, card.GetNextValueInfo());
 }
 
 std::vector<BoosterCard*> DrawableCards() {
@@ -77,7 +75,6 @@ void HubCardsPanel::ShowPanel() {
 void HubCardsPanel::HidePanel() {
     if (!node->IsActiveSelf()) return;
     HubPanel::HidePanel();
-    cardInfoPanel->SetActive(false);
     node->SetActive(false);
     ReportTotal("Cards Buyed", provider->totalCardsBuyed, GetTotalCardsBuyedCount());
 }
@@ -173,7 +170,7 @@ void HubCardsPanel::UpdateInfoPanel() {
     window.At<Label>("HeadBack/Head").SetText(Tr(card.nameId));
     window.At<CardFab>("Card").Show(card);
     window.At<Label>("DescrPanel/Text").SetText(Tr(card.descrLocalizationId));
-    window.At<Label>("EffectPanel/Text").SetText(EffectText(card));
+    window.At<Label>("EffectPanel/Text").SetText(EffectOf(card));
 
     const bool upgradable = CardFab::HasCopiesToUpgrade(card);
     window.At("ButtonUpgrade").SetActive(upgradable);

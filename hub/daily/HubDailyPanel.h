@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/ClaimPanel.h"
+#include "hub/shared/ClaimPanel.h"
 
 /// The calendar of daily rewards. Its days count the rewards taken, so a missed date costs nothing.
 class HubDailyPanel : public ClaimPanel {

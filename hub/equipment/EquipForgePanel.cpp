@@ -2,6 +2,7 @@
 
 #include "hub/HubUI.h"
 #include "hub/equipment/HubEquipPanel.h"
+#include "hub/shared/Ladder.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -12,7 +13,6 @@
 #include "state/items/Bag.h"
 #include "state/items/ItemView.h"
 #include "state/items/PriceLabel.h"
-#include "state/numbers/NumberText.h"
 #include "state/player/BattlePassBD.h"
 #include "state/player/GameStatistics.h"
 #include "state/player/Mining.h"
@@ -28,9 +28,14 @@ constexpr Price kUnlockPrice = Gold(10000);
 constexpr float kFirstSpeed = 1;
 constexpr int kUnlockPassPoints = 15;
 constexpr int kNothingForgedText = 240;
+constexpr const char* kSpeedRow = "Window/UpgradeSpeed";
 
 Mine& Forge() {
     return BD::Instance()->mines.at(MineIndex::Forge);
+}
+
+Ladder SpeedLadder() {
+    return {Forge().speedSteps, Forge().currSpeedStep, Price::Currency::Gold};
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ bool EquipForgePanel::ShowAvailableIndicator() const {
 
 void EquipForgePanel::UpdatePanel() {
     ShowProgress();
-    ShowSpeed();
+    SpeedLadder().Show(At(kSpeedRow));
     ShowWaitingItem();
     ShowPrice(At<Label>("Window/STOP_PANEL/ButtonOpen/_price"), kUnlockPrice);
     At("Window/STOP_PANEL").SetActive(!IsUnlocked());
@@ -75,18 +80,6 @@ void EquipForgePanel::UpdatePanel() {
 
 void EquipForgePanel::ShowProgress() {
     craftSlider->SetValue(static_cast<float>(mining->_craftTime));
-}
-
-void EquipForgePanel::ShowSpeed() {
-    const Mine& forge = Forge();
-    const Node& row = At("Window/UpgradeSpeed/Param");
-    std::string speed = NumberText(forge.GetSpeedValue());
-    if (!forge.IsSpeedMax()) {
-        speed = WithNextText(speed, NumberText(forge.speedSteps[forge.currSpeedStep + 1].value));
-        ShowPrice(row.At<Label>("ButtonUpgrade/_price"), Gold(forge.GetSpeedUpgradePrice()));
-    }
-    row.At<Label>("EffectPanel/_text").SetText(speed);
-    row.At("ButtonUpgrade").SetActive(!forge.IsSpeedMax());
 }
 
 void EquipForgePanel::ShowWaitingItem() {
@@ -113,13 +106,10 @@ void EquipForgePanel::UnLockCrafting() {
 }
 
 void EquipForgePanel::UpgradeCraftSpeed() {
-    Mine& forge = Forge();
-    if (!IsUnlocked() || forge.IsSpeedMax() || !Bag::Instance()->TrySpend(Gold(forge.GetSpeedUpgradePrice()))) return;
-    ++forge.currSpeedStep;
-    mining->craftSpeed = forge.GetSpeedValue();
+    if (!IsUnlocked() || !SpeedLadder().TryBuy(At(kSpeedRow))) return;
+    mining->craftSpeed = Forge().GetSpeedValue();
     UpdatePanel();
     SaveGame::Instance()->SAVE();
-    AudioSounds::Instance()->PlayUpgradeSound();
 }
 
 void EquipForgePanel::ButtonGetItem() {

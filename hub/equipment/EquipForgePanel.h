@@ -36,7 +36,6 @@ private:
 
     bool IsUnlocked() const;
     void ShowProgress();
-    void ShowSpeed();
     void ShowWaitingItem();
     void StartHammer();
 };

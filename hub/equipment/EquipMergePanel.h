@@ -32,6 +32,8 @@ public:
     /// Takes the slot's item out.
     void ClickOnMergeSlot(int index);
     void StartMergeProcess();
+    /// Merges the three placed items and shows what they became.
+    void ShowCompleteMergePanel();
     void HideCompleteMergePanel();
 
     DESCRIBE(EquipMergePanel,
@@ -49,5 +51,4 @@ private:
     void SetUnlockedForAll();
     void ClearFrame(const Node& slot);
     void ClearSlots();
-    void ShowCompleteMergePanel();
 };

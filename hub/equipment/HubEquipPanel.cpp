@@ -4,6 +4,7 @@
 
 #include "hub/HubUI.h"
 #include "hub/equipment/EquipForgePanel.h"
+#include "hub/shared/NextStep.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/text/Unicode.h"
@@ -28,8 +29,6 @@ constexpr Price kRandomItemPrice = Gems(25);
 constexpr Price kRegularCustomerPrice = Gems(20);
 constexpr int kPurchasePassPoints = 2;
 
-constexpr int kEffectText = 104;
-constexpr int kNextEffectText = 105;
 constexpr int kNoFreeSlotText = 228;
 constexpr int kAlreadyWornText = 233;
 constexpr int kItemsBoughtText = 305;
@@ -64,11 +63,7 @@ void HubEquipPanel::ShowPanel() {
 
 void HubEquipPanel::HidePanel() {
     HubPanel::HidePanel();
-    // The counters lie over the pop-ups and lead to other panels.
-    for (Node* popUp : {itemSellPopUp, itemInfoPanel}) popUp->SetActive(false);
-    equipForgePanel->node->SetActive(false);
     node->SetActive(false);
-    HubUI::Instance()->UpdateHubIndicators();
 }
 
 void HubEquipPanel::ButtonEscape() {
@@ -190,12 +185,10 @@ void HubEquipPanel::UpdateItemInfoPanel() {
     window.At<Label>("DescrPanel/Text").SetText(item.GetItemAttributeDescription());
 
     const bool atLimit = item.IsAtEnchantLimit();
-    std::string effect = fmt::format("{}: {}", Tr(kEffectText), item.GetEffectCurrValueInfo());
-    if (!atLimit) {
-        effect += fmt::format("\n<color=lime>{}: {}</color>", Tr(kNextEffectText), item.GetEffectNextValueInfo());
-        ShowPrice(window.At<Label>("ButtonUpgrade/Icon/_price"), Gold(item.GetUpgardePrice()));
-    }
-    window.At<Label>("EffectPanel/Text").SetText(effect);
+    const std::string value = item.GetEffectCurrValueInfo();
+    window.At<Label>("EffectPanel/Text")
+        .SetText(atLimit ? EffectText(value) : EffectText(value, item.GetEffectNextValueInfo()));
+    ShowPrice(window.At<Label>("ButtonUpgrade/Icon/_price"), Gold(item.GetUpgardePrice()));
     window.At("ButtonUpgrade").SetActive(!atLimit);
     window.At("AtLimit").SetActive(atLimit);
 }

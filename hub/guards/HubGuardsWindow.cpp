@@ -4,8 +4,8 @@
 
 #include "hub/GuardModel.h"
 #include "hub/HubUI.h"
-#include "hub/ReportedTotal.h"
 #include "hub/guards/BoosterRoulette.h"
+#include "hub/shared/ReportedTotal.h"
 #include "level/guards/Guard.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"

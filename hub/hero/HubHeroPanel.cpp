@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "hub/HubUI.h"
 #include "hub/hero/GameProgress.h"
 #include "hub/hero/HubCustomizePanel.h"
 #include "platform/ui/Image.h"
@@ -35,7 +34,6 @@ void HubHeroPanel::ShowPanel() {
 
 void HubHeroPanel::HidePanel() {
     HubPanel::HidePanel();
-    HubUI::Instance()->UpdateHubIndicators();
     if (!node->IsActiveSelf()) return;
     node->SetActive(false);
     SaveGame::Instance()->SAVE();

@@ -3,7 +3,7 @@
 #include "hub/HubCamera.h"
 #include "hub/HubScene.h"
 #include "hub/HubUI.h"
-#include "hub/PrizeCount.h"
+#include "hub/shared/PrizeView.h"
 #include "platform/animation/SplineFollower.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
@@ -15,11 +15,10 @@
 #include "services/localization/Tr.h"
 #include "state/boot/LoadingPanel.h"
 #include "state/database/BD.h"
-#include "state/items/Bag.h"
+#include "state/database/Reward.h"
 #include "state/player/Provider.h"
 #include "state/save/SaveGame.h"
 #include "state/shared/AudioSounds.h"
-#include "state/shared/Common.h"
 
 REGISTER(PreStartScreen)
 
@@ -33,12 +32,9 @@ constexpr float kTakenRewardAlpha = 0.7f;
 enum LevelPart { kSelectionMarker, kLevelNumber, kLevelName };
 enum RewardPart { kTakeMarker, kRewardIcon, kRewardCount, kRewardLabel, kTakenMarker };
 
-bool IsGold(const SectorReward& reward) {
-    return reward.sectorRewardType == SectorReward::SectorRewardType::Gold;
-}
-
-const Asset<Sprite>& IconOf(const SectorReward& reward) {
-    return IsGold(reward) ? Common::Instance()->goldHeapSprite : Common::Instance()->gemHeapSprite;
+Reward AsReward(const SectorReward& reward) {
+    const bool isGold = reward.sectorRewardType == SectorReward::SectorRewardType::Gold;
+    return {isGold ? Reward::Type::Gold : Reward::Type::Gem, reward.rewardCount};
 }
 
 int FirstWorldToWin() {
@@ -99,12 +95,9 @@ void PreStartScreen::ButtonGetPathReward(int index) {
     World& world = WorldAt(currLevel);
     SectorReward& reward = world.sectorRewards.at(index);
     if (!world.CanTake(reward)) return;
-    if (IsGold(reward)) {
-        Bag::Instance()->AddGold(reward.rewardCount);
-    } else {
-        Bag::Instance()->AddGem(reward.rewardCount);
-    }
-    ShowGetRewardPopUp(IconOf(reward), reward.rewardCount);
+    const Reward prize = AsReward(reward);
+    prize.SendRewardToPlayer(false);
+    ShowGetRewardPopUp(prize.GetRewardIcon(), prize.count);
     reward.taken = true;
     UpdateLevelsButton();
     ButtonSelectLevel(currLevel);
@@ -149,8 +142,8 @@ void PreStartScreen::UpdateRewards(const World& world) {
     for (int i = 0; i < std::ssize(world.sectorRewards); ++i) {
         const SectorReward& reward = world.sectorRewards[i];
         Node& row = rewardsContent->Child(i);
-        row.Child(kRewardIcon).Require<Image>().sprite = IconOf(reward);
-        row.Child(kRewardCount).Require<Label>().SetText(fmt::format("x{}", reward.rewardCount));
+        row.Child(kRewardIcon).Require<Image>().sprite = AsReward(reward).GetRewardIcon();
+        ShowPrizeCount(row, reward.rewardCount);
         row.Child(kRewardLabel).Require<Label>().SetText(fmt::format("{} {}", Tr(kSectorText), reward.targetSector));
         row.Require<CanvasGroup>().alpha = reward.taken ? kTakenRewardAlpha : 1;
         row.Child(kTakeMarker).SetActive(world.CanTake(reward));
@@ -175,7 +168,5 @@ void PreStartScreen::UpdateStartButton(const World& world) {
 }
 
 void PreStartScreen::ShowGetRewardPopUp(const Asset<Sprite>& icon, int count) {
-    getRewardPopUp->At<Image>("Window/Icon").sprite = icon;
-    ShowPrizeCount(getRewardPopUp->At("Window"), count);
-    getRewardPopUp->SetActive(true);
+    ShowReceived(*getRewardPopUp, icon, count);
 }

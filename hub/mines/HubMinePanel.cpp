@@ -1,7 +1,8 @@
 #include "hub/mines/HubMinePanel.h"
 
 #include "hub/HubUI.h"
-#include "hub/Ladder.h"
+#include "hub/shared/Ladder.h"
+#include "hub/shared/PrizeView.h"
 #include "platform/animation/Animation.h"
 #include "platform/device/Device.h"
 #include "platform/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "services/ads/AdOffers.h"
 #include "services/analytics/CollectAnalytics.h"
 #include "state/database/BD.h"
+#include "state/database/Reward.h"
 #include "state/items/Bag.h"
 #include "state/items/PriceLabel.h"
 #include "state/numbers/NumberText.h"
@@ -19,7 +21,6 @@
 #include "state/player/Mining.h"
 #include "state/save/SaveGame.h"
 #include "state/shared/AudioSounds.h"
-#include "state/shared/Common.h"
 
 REGISTER(HubMinePanel)
 
@@ -57,6 +58,10 @@ bool CountTowardsOffer(int mine) {
     return count == kOfferAtCount;
 }
 
+Reward Yield(int mine, int count) {
+    return {mine == MineIndex::Gold ? Reward::Type::Gold : Reward::Type::Gem, count};
+}
+
 }  // namespace
 
 void HubMinePanel::ShowPanel() {
@@ -72,7 +77,6 @@ void HubMinePanel::ShowPanel() {
 
 void HubMinePanel::HidePanel() {
     HubPanel::HidePanel();
-    if (node->IsActiveSelf()) HubUI::Instance()->UpdateHubIndicators();
     for (const int mine : kMines) ViewOf(mine).stock.At<CanvasGroup>("TakeFX").alpha = 0;
     node->SetActive(false);
 }
@@ -126,11 +130,7 @@ void HubMinePanel::Collect(int mine) {
 }
 
 void HubMinePanel::PayOut(int mine, int amount) {
-    if (mine == MineIndex::Gold) {
-        bag->AddGold(amount);
-    } else {
-        bag->AddGem(amount);
-    }
+    Yield(mine, amount).SendRewardToPlayer(false);
     Node& stock = ViewOf(mine).stock;
     stock.At<Label>("TakeFX/_count").SetText(fmt::format("+{}", amount));
     stock.Require<Animation>().Play();
@@ -144,9 +144,9 @@ void HubMinePanel::PayOut(int mine, int amount) {
 void HubMinePanel::ShowBonusPopUp(bool isGem, int sourceCount) {
     _isGem = isGem;
     _sourceCount = sourceCount;
-    const Common& common = *Common::Instance();
-    bonusPopUp->At<Image>("Window/Resource").sprite = isGem ? common.gemHeapSprite : common.goldHeapSprite;
-    bonusPopUp->At<Label>("Window/Resource/_count").SetText(fmt::format("x{}", sourceCount));
+    Image& resource = bonusPopUp->At<Image>("Window/Resource");
+    resource.sprite = Yield(PopUpMine(), sourceCount).GetRewardIcon();
+    ShowPrizeCount(*resource.node, sourceCount);
     bonusPopUp->SetActive(true);
     AudioSounds::Instance()->PlayPopUpSound();
 }

@@ -1,8 +1,8 @@
 #include "hub/notices/HubLevelCompleteNotification.h"
 
-#include "hub/GiftReceipt.h"
 #include "hub/HubUI.h"
-#include "hub/PrizeCount.h"
+#include "hub/shared/GiftReceipt.h"
+#include "hub/shared/PrizeView.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/widgets/Slider.h"

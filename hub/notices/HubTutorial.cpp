@@ -1,7 +1,7 @@
 #include "hub/notices/HubTutorial.h"
 
-#include "hub/GiftReceipt.h"
 #include "hub/HubUI.h"
+#include "hub/shared/GiftReceipt.h"
 #include "platform/animation/Animation.h"
 #include "platform/device/Device.h"
 #include "services/analytics/CollectAnalytics.h"

@@ -1,7 +1,6 @@
 #include "hub/pass/HubProgressPanel.h"
 
-#include "hub/HubUI.h"
-#include "hub/PrizeCount.h"
+#include "hub/shared/PrizeView.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -70,9 +69,6 @@ void HubProgressPanel::ShowPanel() {
 
 void HubProgressPanel::HidePanel() {
     HubPanel::HidePanel();
-    HubUI::Instance()->UpdateHubIndicators();
-    buyPremiumPopUp->SetActive(false);
-    getPopUp->SetActive(false);
     node->SetActive(false);
 }
 

@@ -1,7 +1,8 @@
 #include "hub/research/HubResearchPanel.h"
 
 #include "hub/HubUI.h"
-#include "hub/ReportedTotal.h"
+#include "hub/shared/NextStep.h"
+#include "hub/shared/ReportedTotal.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -60,18 +61,11 @@ bool IsOffered(const ResearchItem& research) {
 }
 
 void ShowResearch(Node& view, const ResearchItem& research) {
-    Node& offer = view.At("UpgradePanel");
-    offer.SetActive(!research.nowStudying);
+    ShowNextStep(view.At("UpgradePanel"), research);
+    view.At("UpgradePanel").SetActive(!research.nowStudying);
     view.At("ResearchPanel").SetActive(research.nowStudying);
-    for (const char* part : {"UpgradePanel/_next", "UpgradePanel/ButtonUpgrade", "_time"}) {
-        view.At(part).SetActive(IsOffered(research));
-    }
-    offer.At("Max").SetActive(research.IsMax());
-    offer.At<Label>("_curr").SetText(research.GetValueInfo());
-    if (!IsOffered(research)) return;
-    offer.At<Label>("_next").SetText("► " + research.GetNextValueInfo());
-    ShowPrice(offer.At<Label>("ButtonUpgrade/_price"), Gold(research.GetUpgradeGoldPrice()));
-    view.At<Label>("_time").SetText(DurationText(research.GetTimeToStepUp()));
+    view.At("_time").SetActive(IsOffered(research));
+    if (IsOffered(research)) view.At<Label>("_time").SetText(DurationText(research.GetTimeToStepUp()));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "hub/shop/HubShopPanel.h"
 
 #include "hub/HubUI.h"
-#include "hub/PrizeCount.h"
+#include "hub/shared/PrizeView.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/ads/AdOffers.h"
 #include "state/items/Bag.h"
@@ -51,7 +50,6 @@ void HubShopPanel::ShowPanel() {
 
 void HubShopPanel::HidePanel() {
     HubPanel::HidePanel();
-    popUp->SetActive(false);
     node->SetActive(false);
 }
 
@@ -117,9 +115,7 @@ void HubShopPanel::FinishDeal(const Asset<Sprite>& sprite, int count) {
 }
 
 void HubShopPanel::ShowPopUp(const Asset<Sprite>& sprite, int count) {
-    popUp->At<Image>("Window/Icon").sprite = sprite;
-    ShowPrizeCount(popUp->At("Window"), count);
-    popUp->SetActive(true);
+    ShowReceived(*popUp, sprite, count);
     AudioSounds::Instance()->PlayPopUpSound();
 }
 

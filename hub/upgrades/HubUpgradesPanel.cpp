@@ -1,7 +1,8 @@
 #include "hub/upgrades/HubUpgradesPanel.h"
 
 #include "hub/HubUI.h"
-#include "hub/ReportedTotal.h"
+#include "hub/shared/NextStep.h"
+#include "hub/shared/ReportedTotal.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Label.h"
 #include "state/database/BD.h"
@@ -18,16 +19,6 @@ namespace {
 /// Parameters open in the order of their list.
 bool IsNextToOpen(const Table<UpgradeAttribute>& params, int index) {
     return !params.at(index).opened && (index == 0 || params.at(index - 1).opened);
-}
-
-void ShowOpenedParam(Node& panel, const UpgradeAttribute& param) {
-    panel.At<Label>("_curr").SetText(param.GetValueInfo());
-    panel.At("Max").SetActive(param.IsMax());
-    panel.At("_next").SetActive(!param.IsMax());
-    panel.At("ButtonUpgrade").SetActive(!param.IsMax());
-    if (param.IsMax()) return;
-    panel.At<Label>("_next").SetText("► " + param.GetNextValueInfo());
-    ShowPrice(panel.At<Label>("ButtonUpgrade/_price"), Gold(param.GetUpgradeGoldPrice()));
 }
 
 void ShowClosedParam(Node& panel, const UpgradeAttribute& param, bool offered) {
@@ -61,7 +52,6 @@ void HubUpgradesPanel::ShowPanel() {
 void HubUpgradesPanel::HidePanel() {
     if (!node->IsActiveSelf()) return;
     HubPanel::HidePanel();
-    HubUI::Instance()->UpdateHubIndicators();
     node->SetActive(false);
     closeHelper->SetActive(false);
     ReportTotal("Upgrades Buyed", provider->totalUpgradesBuyed, provider->GetTotalStaticParamUpgradesCount());
@@ -202,7 +192,7 @@ void HubUpgradesPanel::UpdateParamsContent(ParamPage page) {
         row.At("Open").SetActive(!param.opened);
         row.At("Lock").SetActive(false);
         if (param.opened) {
-            ShowOpenedParam(row.At("Param/Panel"), param);
+            ShowNextStep(row.At("Param/Panel"), param);
         } else {
             ShowClosedParam(row.At("Open"), param, IsNextToOpen(page.params, i));
         }

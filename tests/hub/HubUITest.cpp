@@ -2,6 +2,7 @@
 #include "hub/HubUI.h"
 #include "services/ads/AdsManager.h"
 #include "state/database/BD.h"
+#include "state/player/Mining.h"
 #include "state/player/Provider.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/Boot.h"
@@ -33,6 +34,33 @@ TEST_F(HubUITest, TheBackKeyClosesOneThingAndAsksToQuitLast) {
     PressKey("Escape");
     WaitAndPress("HubUI.ConfirmQuitTheGame");
     EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(HubUITest, APopUpDoesNotOutlastThePanelThatACounterClosed) {
+    StartInHub(*this, {.prepare = [] { Provider::Instance()->craftedItem = &BD::Instance()->RandomItem(); }});
+    Mining::Instance()->craftSpeed = 1;
+    const std::pair<const char*, std::vector<const char*>> ways[] = {
+        {"SETTINGS/Languages", {"ButtonSettings", "Language/Button"}},
+        {"FORGE/Taken", {"ButtonEquipment", "ButtonForge", "EquipForgePanel.ButtonGetItem"}},
+        {"DAILY/Claim", {"ButtonDaily", "HubDailyPanel.ShowGetRewardPopUp"}},
+        {"BATTLE_PASS/Offer", {"ButtonBattlePass", "ButtonPremium"}},
+        {"SHOP/Received", {"ButtonShop", "HubShopPanel.BuyGold(0)"}}};
+    for (const auto& [popUp, taps] : ways) {
+        for (const char* tap : taps) WaitAndPress(tap);
+        EXPECT_TRUE(IsActive(popUp)) << popUp;
+        Press("Stats/Leadership/ButtonMore");
+        PressKey("Escape");
+        EXPECT_FALSE(NodeAt(popUp).IsActiveSelf()) << popUp;
+    }
+}
+
+TEST_F(HubUITest, PassPointsFromCardsLightTheDotWhenThePanelCloses) {
+    StartInHub(*this, {.lastCompletedWorld = WorldIndex::SecondCampaign});
+    ASSERT_FALSE(IsActive("ButtonBattlePass/Indicator"));
+    Press("ButtonCards");
+    BD::Instance()->boosterCards.at(0).cardCount = 20;
+    PressKey("Escape");
+    EXPECT_TRUE(IsActive("ButtonBattlePass/Indicator"));
 }
 
 TEST_F(HubUITest, ProgressUnlocksButtonsAndPerksAtItsThresholds) {

@@ -60,7 +60,8 @@ TEST_F(HubAchievementsPanelTest, AnAdPaysOnlyWhileItsPopUpIsOpen) {
 
     WaitAndPress("HubAchievementsPanel.ShowGetRewardPanel(0)");
     PressKey("Escape");
-    EXPECT_TRUE(IsActive("ACHIEVEMENTS"));
+    EXPECT_TRUE(IsActive("ACHIEVEMENTS/Claim")) << "the back key leaves the choice standing";
+    Press("Claim/Window/ButtonClose");
     Invoke("HubAchievementsPanel.SendRewardToPlayer");
     EXPECT_EQ(Get("Bag.gold"), 200);
     EXPECT_EQ(Get("Provider.totalWatchedAds"), 1);

@@ -52,6 +52,7 @@ TEST_F(PreStartScreenTest, ASectorRewardIsPaidOnceItIsReachedAndOnlyOnce) {
     world.bestSector = reward.targetSector;
     Press("PreStartScreen.ButtonSelectLevel(0)");
     Press("PreStartScreen.ButtonGetPathReward(1)");
+    Wait(1);
     EXPECT_EQ(TextAt("Reward/Window/_count"), "x" + std::to_string(reward.rewardCount));
 
     RestartGame(*this);

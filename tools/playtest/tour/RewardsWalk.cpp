@@ -38,7 +38,7 @@ TOUR_WALK(feats) {
     tour.Visit("list");
     tour.Press("HubAchievementsPanel.ShowGetRewardPanel(0)");
     tour.Visit("claim");
-    tour.PressKey("Escape");
+    tour.Press("Claim/Window/ButtonClose");
 
     tour.Press("RateMeForGift.ShowRateMePanel");
     tour.Visit("quest");

@@ -7,7 +7,7 @@
 
 class Node;
 
-/// One ladder of a mine or a buff as its panel sells it, on a row made from the template hub/ladder_row.
+/// One ladder of a mine, a buff or the forge as its panel sells it, on a row made from the template hub/ladder_row.
 struct Ladder {
     const Table<UpgradeStep>& steps;
     int& currStep;

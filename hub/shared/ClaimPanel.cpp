@@ -1,7 +1,7 @@
-#include "hub/ClaimPanel.h"
+#include "hub/shared/ClaimPanel.h"
 
 #include "hub/HubUI.h"
-#include "hub/PrizeCount.h"
+#include "hub/shared/PrizeView.h"
 #include "services/ads/AdOffers.h"
 #include "state/items/Bag.h"
 #include "state/save/SaveGame.h"
@@ -24,8 +24,6 @@ void ClaimPanel::ShowPanel() {
 
 void ClaimPanel::HidePanel() {
     HubPanel::HidePanel();
-    getRewardPanel->SetActive(false);
-    At(kNotice).SetActive(false);
     node->SetActive(false);
 }
 

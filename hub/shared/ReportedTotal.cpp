@@ -1,4 +1,4 @@
-#include "hub/ReportedTotal.h"
+#include "hub/shared/ReportedTotal.h"
 
 #include "services/analytics/CollectAnalytics.h"
 #include "state/save/SaveGame.h"

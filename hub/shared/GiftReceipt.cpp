@@ -1,4 +1,4 @@
-#include "hub/GiftReceipt.h"
+#include "hub/shared/GiftReceipt.h"
 
 #include "platform/device/Device.h"
 #include "state/items/Bag.h"

@@ -1,4 +1,4 @@
-#include "hub/Ladder.h"
+#include "hub/shared/Ladder.h"
 
 #include "platform/animation/Animation.h"
 #include "platform/ui/Label.h"
