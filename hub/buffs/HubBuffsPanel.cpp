@@ -41,6 +41,8 @@ void HubBuffsPanel::UpdatePanel() {
         ShowTimer(buff);
     }
     if (gemText) gemText->SetText(std::to_string(bag->gem));
+    // A buff that ran out while the game was closed ends only after the hub has drawn its dots.
+    HubUI::Instance()->UpdateHubIndicators();
 }
 
 void HubBuffsPanel::OnFrame(const Frame&) {
@@ -76,7 +78,6 @@ void HubBuffsPanel::Activate(int buff) {
     AdOffers::CountWatched();
     GameStatistics::Instance()->AddStatisticData(Statistic::kBuffsCount, 1);
     SaveGame::Instance()->SAVE();
-    HubUI::Instance()->UpdateHubIndicators();
     CollectAnalytics::Instance()->LogEvent("apply_buff", "ident", buff == BuffIndex::Gold ? "gold" : "chests");
 }
 

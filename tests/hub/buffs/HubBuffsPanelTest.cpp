@@ -23,7 +23,10 @@ TEST_F(HubBuffsPanelTest, ABuffRunsOnRealTimeWhetherTheGameDoesOrNot) {
         EXPECT_NEAR(State().buffChestsTimer, 1200, 15);
         PressKey("Escape");
         EXPECT_FALSE(IsActive("MiniMenu/ButtonBuffs/Indicator"));
-        ComeBack(absence);
+        RestartGame(*this, absence);
+        Wait(1.1);
+        EXPECT_TRUE(IsActive("MiniMenu/ButtonBuffs/Indicator"));
+        Open();
         EXPECT_TRUE(CanPress("HubBuffsPanel.ActivateGoldBonus") && CanPress("HubBuffsPanel.ActivateChestsBonus"));
         PressKey("Escape");
     }
