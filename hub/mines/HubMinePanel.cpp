@@ -54,7 +54,7 @@ constexpr int kOfferAtCount = 2;
 bool CountTowardsOffer(int mine) {
     const char* key = kTerms.at(mine).offerCounterKey;
     const int count = Prefs().GetInt(key, kFirstOfferCount);
-    Prefs().SetInt(key, count == kOfferAtCount ? 0 : count + 1);
+    Prefs().SetInt(key, count == kOfferAtCount ? 0 : SaturatingAdd(count, 1));
     return count == kOfferAtCount;
 }
 
@@ -162,7 +162,7 @@ void HubMinePanel::PopUpGetBonusReward() {
 void HubMinePanel::PopUpSendBonusRewardToPlayer() {
     if (!bonusPopUp->IsActiveSelf()) return;
     AdOffers::CountWatched();
-    PayOut(PopUpMine(), 2 * _sourceCount);
+    PayOut(PopUpMine(), SaturatingAdd(_sourceCount, _sourceCount));
     CollectAnalytics::Instance()->LogEvent("double_mine_reward", "ident", kTerms.at(PopUpMine()).ident);
 }
 

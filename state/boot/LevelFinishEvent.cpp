@@ -34,8 +34,13 @@ std::optional<LevelFinishEvent> LevelFinishEvent::FromJson(const std::string& te
     try {
         const auto json = nlohmann::ordered_json::parse(text);
         LevelFinishEvent event;
-        ForEachMember(event, [&](const char* name, auto& field) { json.at(name).get_to(field); });
-        return event;
+        bool fits = true;
+        ForEachMember(event, [&](const char* name, auto& field) {
+            const nlohmann::ordered_json& value = json.at(name);
+            // The library would cast any number to an int, however large.
+            fits = fits && !value.is_number_float() && value == value.get_to(field);
+        });
+        return fits ? std::optional(event) : std::nullopt;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

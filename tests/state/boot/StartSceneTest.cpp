@@ -138,7 +138,10 @@ TEST_F(StartUp, AFailedOrMalformedDocumentIsAnErrorAndStartUpGoesOn) {
 
 TEST_F(StartUp, ALevelLeftRunningIsReportedOnceAndABrokenRecordNotAtAll) {
     const LevelFinishEvent record{.level_name = "level1_2", .result = "game_closed", .level_continue = 1};
-    for (const std::string& stored : {std::string(), std::string("{\"time\":"), std::string("[]"), record.ToJson()}) {
+    const auto withTime = [&](const std::string& time) { return ReplaceAll(record.ToJson(), "\"time\":0", time); };
+    const std::string records[] = {
+        "", "{\"time\":", "[]", withTime("\"time\":1e38"), withTime("\"time\":9999999999"), record.ToJson()};
+    for (const std::string& stored : records) {
         EXPECT_THAT(Analytics(), Not(HasSubstr("level_finish")));
         StartInHub(*this, {.prepare = [&] {
             Prefs().SetInt("LEVEL_NOW_PLAY", 1);
