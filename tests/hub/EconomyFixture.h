@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/Label.h"
 #include "tests/state/StateFixture.h"
 
 /// A test of one panel of the hub's economy, for a player who has unlocked them all.
@@ -26,11 +25,6 @@ protected:
         Open();
     }
     bool IsOpen() { return IsActive("[WINDOWS]/" + _panel); }
-
-    Color ColorAt(const std::string& label) { return NodeAt(label).Require<Label>().color; }
-    static float Counted(const char* statistic) { return GameStatistics::Instance()->GetStatisticData(statistic); }
-    /// Whether the analytics had been told this by the time the game was last closed.
-    bool Reported(const std::string& part) { return ReadFile("analytics.jsonl").find(part) != std::string::npos; }
 
 private:
     std::string _panel;

@@ -50,11 +50,6 @@ protected:
         }
     }
 
-    void GoHome() {
-        WaitAndPress("GameUI.EndPanelGoToHome");
-        WaitForTransition(*this);
-    }
-
     Json Progress() {
         Json progress;
         for (const char* field :
@@ -75,7 +70,7 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     EXPECT_THAT(Invoke("GameLevel.GetEscortFormationStringInfo").dump(), testing::ContainsRegex("[Aa]rcher"));
     FightToTheEnd();
     ASSERT_EQ(Get("BD.worlds[1].isCompleted"), true);
-    GoHome();
+    GoHomeFromLevel(*this);
 
     const int leadership = Get("Provider.leadership");
     PressInTurn({"HubTutorial.HideAfterTutorLevelPanel", "HubTutorial.UpgradesTutorialNextStep",
@@ -93,7 +88,7 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     WaitAndPress("Tutorial.HideCurrencyHelpPanel");
     FightToTheEnd();
     ASSERT_EQ(Get("BD.worlds[2].isCompleted"), true);
-    GoHome();
+    GoHomeFromLevel(*this);
 
     const World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
     int expectedGold = Bag::Instance()->gold + world.completeReward.gold;

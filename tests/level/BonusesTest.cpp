@@ -15,7 +15,7 @@ protected:
 
     void ExpectCardsHelp(const Gauges& gauges) {
         for (const auto& [index, gauge] : gauges) {
-            BoosterCard& card = Database().boosterCards[index];
+            BoosterCard& card = Db().boosterCards[index];
             const double without = gauge();
             card.isActive = true;
             EXPECT_GT(gauge(), without) << card.ident;
@@ -24,7 +24,7 @@ protected:
     }
     void ExpectResearchHelps(const Gauges& gauges) {
         for (const auto& [index, gauge] : gauges) {
-            ResearchItem& research = Database().researches[index];
+            ResearchItem& research = Db().researches[index];
             const double without = gauge();
             research.StepUp();
             EXPECT_GT(gauge(), without) << research.ident;
@@ -103,10 +103,9 @@ TEST_F(BonusesTest, TheMarchPaysForCardsAndResearch) {
         EnterAgain();
         return Level().coins;
     };
-    ExpectCardsHelp(
-        {{Card::WaveCoins, Gain(Level().coins, wave)}, {Card::WaveGold, Gain(Bag::Instance()->gold, wave)}});
+    ExpectCardsHelp({{Card::WaveCoins, Gain(Level().coins, wave)}, {Card::WaveGold, Gain(Wallet().gold, wave)}});
     ExpectResearchHelps({{Research::WaveHeal, Gain(Hero().hp, wave)},
-                         {Research::BossGold, Gain(Bag::Instance()->gold, boss)},
+                         {Research::BossGold, Gain(Wallet().gold, boss)},
                          {Research::GameSpeed, topSpeed},
                          {Research::StartCoins, startCoins}});
 }

@@ -1,15 +1,12 @@
 #include "tests/level/FieldFixture.h"
 
-#include "state/boot/LoadingPanel.h"
-#include "state/items/Equipment.h"
-
 void FieldFixture::Enter(const std::string& waves, const std::function<void()>& prepare) {
     const auto prepareAll = [&] {
         TheWorld().waves = Decode<Waves>(Data::Parse(waves, "test"));
         TheWorld().chanceResurrectForAd = -1;
-        Give(Database().heroUpgrades[HeroUpgrade::Health], 100);
-        Give(Database().heroUpgrades[HeroUpgrade::HealthRegen], 0);
-        Give(Database().incomeUpgrades[IncomeUpgrade::WaveCoins], 0);
+        Give(Db().heroUpgrades[HeroUpgrade::Health], 100);
+        Give(Db().heroUpgrades[HeroUpgrade::HealthRegen], 0);
+        Give(Db().incomeUpgrades[IncomeUpgrade::WaveCoins], 0);
         prepare();
     };
     StartInLevel(*this, kWorld, {.showAds = false, .prepare = prepareAll});
@@ -17,14 +14,8 @@ void FieldFixture::Enter(const std::string& waves, const std::function<void()>& 
 
 void FieldFixture::EnterAgain() {
     Level().EndLevel(false, true);
-    WaitAndPress("GameUI.EndPanelGoToHome");
-    WaitForTransition(*this);
-    ReturnToLevel();
-}
-
-void FieldFixture::ReturnToLevel() {
-    NodeAt("LoadingPanel").Require<LoadingPanel>().StartTransition(false, kWorld);
-    WaitForTransition(*this);
+    GoHomeFromLevel(*this);
+    GoToLevel(*this, kWorld);
 }
 
 Enemy& FieldFixture::Spawn(const Foe& foe) {
@@ -55,19 +46,19 @@ void FieldFixture::Give(UpgradeAttribute& upgrade, float value) {
 }
 
 void FieldFixture::GiveResearch(int research, float value) {
-    ResearchItem& item = Database().researches[research];
+    ResearchItem& item = Db().researches[research];
     item.currStep = 0;
     item.steps[0].value = value;
 }
 
 void FieldFixture::GiveCard(int card, float value) {
-    BoosterCard& record = Database().boosterCards[card];
+    BoosterCard& record = Db().boosterCards[card];
     record.isActive = true;
     record.effectValues[record.cardLevel] = value;
 }
 
-void FieldFixture::Wear(const char* ident, float value) {
-    GameItem& item = Bag::Instance()->AddGameItem(*Database().FindItem(ident), 0, 0);
+void FieldFixture::WearEffect(const char* ident, float value) {
+    GameItem& item = GiveItem(ident);
     item.attributeValues[0].attributeMainValue = value;
     Equipment& equipment = *Equipment::Instance();
     EquipSlot& slot = equipment.equipSlots.emplace_back();

@@ -3,16 +3,12 @@
 #include "level/GameLevel.h"
 #include "level/enemies/Enemy.h"
 #include "level/hero/Player.h"
-#include "state/database/BD.h"
-#include "state/items/Bag.h"
 #include "state/items/ItemIdent.h"
-#include "state/player/Provider.h"
 #include "state/worlds/World.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 /// A test in a level of the real game, with waves of its own.
-class FieldFixture : public GameFixture {
+class FieldFixture : public StateFixture {
 protected:
     /// The first world without lessons.
     static constexpr int kWorld = WorldIndex::Of(0, 2);
@@ -25,13 +21,10 @@ protected:
         const std::string& waves = kQuietWaves, const std::function<void()>& prepare = [] {});
     /// Ends the level if it runs, goes home and enters it again.
     void EnterAgain();
-    /// From the hub.
-    void ReturnToLevel();
 
     static GameLevel& Level() { return *GameLevel::Instance(); }
     static Player& Hero() { return *Player::Instance(); }
-    static BD& Database() { return *BD::Instance(); }
-    static World& TheWorld() { return *Database().worlds[kWorld]; }
+    static World& TheWorld() { return *Db().worlds[kWorld]; }
 
     struct Foe {
         std::string kind = "goblin";
@@ -51,6 +44,6 @@ protected:
     static void Give(UpgradeAttribute& upgrade, float value);
     static void GiveResearch(int research, float value);
     static void GiveCard(int card, float value);
-    /// Puts on an item with that effect.
-    static void Wear(const char* ident, float value);
+    /// Puts on an item with that effect, in a slot of its own.
+    static void WearEffect(const char* ident, float value);
 };

@@ -55,8 +55,8 @@ TEST_F(LevelRun, TheSpeedButtonCyclesUpToWhatIsResearchedAndIsRemembered) {
 
 TEST_F(LevelRun, EveryWavePaysAndHealsAndTheLastOneRaisesTheCastle) {
     Enter(GoblinWaves("[[goblin: 2], [goblin: 1]]"), [] {
-        Give(Database().incomeUpgrades[IncomeUpgrade::WaveCoins], 10.9f);
-        Give(Database().incomeUpgrades[IncomeUpgrade::WaveGold], 5);
+        Give(Db().incomeUpgrades[IncomeUpgrade::WaveCoins], 10.9f);
+        Give(Db().incomeUpgrades[IncomeUpgrade::WaveGold], 5);
         GiveCard(Card::WaveCoins, 7);
         GiveCard(Card::WaveGold, 3);
         GiveResearch(Research::WaveHeal, 10);
@@ -84,7 +84,7 @@ TEST_F(LevelRun, EveryWavePaysAndHealsAndTheLastOneRaisesTheCastle) {
 
 TEST_F(LevelRun, KillsPayBonusesAcrossWavesAndBringTheNight) {
     Enter(GoblinWaves("[[goblin: 30], [goblin: 170], [goblin: 1]]"), [] {
-        Give(Database().incomeUpgrades[IncomeUpgrade::KillCoins], 11);
+        Give(Db().incomeUpgrades[IncomeUpgrade::KillCoins], 11);
         TheWorld().startDirectionalIntensity = 1;
         TheWorld().endDirectionalIntensity = 0.5f;
     });
@@ -95,7 +95,7 @@ TEST_F(LevelRun, KillsPayBonusesAcrossWavesAndBringTheNight) {
     EXPECT_EQ(Level().goldCollected, 0) << "the gold bonus is not opened";
     EXPECT_FALSE(Hero().torchObj->IsActive());
 
-    Give(Database().incomeUpgrades[IncomeUpgrade::KillGold], 40);
+    Give(Db().incomeUpgrades[IncomeUpgrade::KillGold], 40);
     KillAsTheyCome(99);
     EXPECT_EQ(Level().goldCollected, 0);
     KillAsTheyCome(1);
@@ -141,15 +141,15 @@ TEST_F(LevelRun, ReportsItsStartProgressAndEnd) {
 TEST_F(LevelRun, TheEndPaysItsSharesAndTheBonusOnce) {
     Enter(kQuietWaves, [] {
         GiveResearch(Research::GoldBonus, 10);
-        Database().perks[PerkIndex::TreasureHunter].isCompleted = true;
-        Provider::Instance()->buffGold = true;
-        Provider::Instance()->buffGoldTimer = 1000;
+        Db().perks[PerkIndex::TreasureHunter].isCompleted = true;
+        State().buffGold = true;
+        State().buffGoldTimer = 1000;
     });
-    const int total = 1174 + static_cast<int>(10 * Database().GetBuffEffectValue(BuffIndex::Gold));
+    const int total = 1174 + static_cast<int>(10 * Db().GetBuffEffectValue(BuffIndex::Gold));
     Bag& bag = *Bag::Instance();
     bag.AddGold(1000, true);
     bag.AddGem(9, true);
-    Wear(ItemIdent::kGoldenBowl, 50);
+    WearEffect(ItemIdent::kGoldenBowl, 50);
     Level().SendGoldBonusToPlayer(true);
     Level().levelTime = 3725.6f;
     Level().EndLevel(true, false);
@@ -164,14 +164,14 @@ TEST_F(LevelRun, TheEndPaysItsSharesAndTheBonusOnce) {
     Level().SendGoldBonusToPlayer(true);
     EXPECT_EQ(bag.gold, total + total / 2);
     EXPECT_EQ(TextAt("GoldPanel/_bonus"), fmt::format("+{}", total / 2));
-    EXPECT_EQ(BattlePassBD::Instance()->pointsEarned, 11);
+    EXPECT_EQ(PassPoints(), 11);
 
     EnterAgain();
     Level().EndLevel(true, false);
     Wait(1);
     EXPECT_FALSE(IsActive("GoldPanel/_bonus"));
     EXPECT_TRUE(CanPress("GameUI.EndPanelGetGoldBonus"));
-    EXPECT_EQ(BattlePassBD::Instance()->pointsEarned, 14);
+    EXPECT_EQ(PassPoints(), 14);
     EXPECT_LT(TheWorld().bestTime, 10);
 }
 
@@ -179,12 +179,11 @@ TEST_F(LevelRun, OnlyAFirstVictoryAndADefeatLeaveNoticesInTheHub) {
     Enter();
     const auto endAndSee = [this](bool isVictory, const char* notice) {
         Level().EndLevel(isVictory, false);
-        WaitAndPress("GameUI.EndPanelGoToHome");
-        WaitForTransition(*this);
+        GoHomeFromLevel(*this);
         Wait(2);
         const bool isShown = CanPress(notice);
         if (isShown) Press(notice);
-        ReturnToLevel();
+        GoToLevel(*this, kWorld);
         return isShown;
     };
     EXPECT_TRUE(endAndSee(false, "HubAdviceAfterLevelLose.ClickClose"));
@@ -224,7 +223,7 @@ TEST_F(LevelRun, AfterTheEndNothingIsHitBookedOrLeftBehind) {
     Spawn({}).Death();
     Enemy& target = Spawn({.type = WaveEnemy::Type::Boss, .at = {0, 0, 5}});
     WaitUntil([] { return Level().effectContainer->Find("Arrow") != nullptr; });
-    Database().heroUpgrades[HeroUpgrade::Health].RuntimeStepUp();
+    Db().heroUpgrades[HeroUpgrade::Health].RuntimeStepUp();
     const int coins = Level().coins;
 
     // The fatal contact ends the level before the enemy has died of it.
@@ -240,7 +239,7 @@ TEST_F(LevelRun, AfterTheEndNothingIsHitBookedOrLeftBehind) {
     EXPECT_EQ(Hero().GetGuardsCount(), 0);
     EXPECT_EQ(Level().effectContainer->ChildCount(), 0);
     EXPECT_FALSE(Level().playerStopZone->isStopping);
-    EXPECT_EQ(Provider::Instance()->GetTotalTempParamUpgradesCount(), 0);
+    EXPECT_EQ(State().GetTotalTempParamUpgradesCount(), 0);
     EXPECT_EQ(Time::Scale(), 1);
 }
 
@@ -251,7 +250,7 @@ TEST_P(EveryWorld, EndsAtTopSpeedOnASlowDeviceWithNobodySlippingPast) {
     StartInLevel(*this, GetParam());
     Level().SetGameSpeed(4);
     const bool slowed = GetParam() % 2 == 0;
-    if (slowed) Give(Database().heroUpgrades[HeroUpgrade::EnemySlow], 85);
+    if (slowed) Give(Db().heroUpgrades[HeroUpgrade::EnemySlow], 85);
     Hero().evasion = 100;
     Level().StartAdventure();
     for (int frame = 0; !Level().endLevelComplete; ++frame) {

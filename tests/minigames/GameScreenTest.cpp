@@ -65,11 +65,9 @@ TEST_F(MiniGameScreen, PaysTheTiersReachedAndThePickUpsOnceAndReportsTheRun) {
     EXPECT_EQ(Wallet().gold, 240 + 200 + 800);
     EXPECT_EQ(Wallet().Items().size(), 1u);
 
-    Close();
-    std::string report = ReadFile("analytics.jsonl");
-    std::erase(report, ' ');
-    EXPECT_THAT(report, HasSubstr(R"("start_mini_game","payload":{"ident":"snake"})"));
-    EXPECT_THAT(report, HasSubstr(R"("end_mini_game","payload":{"ident":"snake","victory":"False","time":95})"));
+    EXPECT_THAT(Reported("start_mini_game"), testing::Contains(Json{{"ident", "snake"}}));
+    EXPECT_THAT(Reported("end_mini_game"),
+                testing::Contains(Json{{"ident", "snake"}, {"victory", "False"}, {"time", 95}}));
 }
 
 TEST_F(MiniGameScreen, OnlyTheFirstPressOfRepeatOrExitCounts) {
@@ -90,9 +88,7 @@ TEST_F(MiniGameScreen, AWatchedBonusGivesAnAttemptAndPutsOffTheInterstitial) {
     State().stepsToShowInterstitial = 4;
     RunOutOfAttempts();
     Press("ButtonBonusAttempt");
-    Wait(7);
-    Press("AdStandIn.Close");
-    Wait(1);
+    WatchAd(*this);
     EXPECT_EQ(State().GetSnakeAttemptCount(), 1);
     EXPECT_EQ(State().totalWatchedAds, 1);
     EXPECT_EQ(State().stepsToShowInterstitial, 3);

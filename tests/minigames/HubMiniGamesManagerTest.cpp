@@ -58,7 +58,7 @@ TEST_F(MiniGameLauncher, WhatAGameChangedOutlastsARestartAndNoticesShowOnce) {
     RestartGame(*this, kHour);
     EXPECT_EQ(Wallet().gold, gold);
     EXPECT_EQ(State().stepsToShowInterstitial, 1);
-    EXPECT_EQ(GameStatistics::Instance()->GetStatisticData("MiniGames"), 1);
+    EXPECT_EQ(Counted("MiniGames"), 1);
     const MiniGame& rider = MiniGame::At(MiniGameIndex::Rider);
     EXPECT_EQ(rider.Difficulty(), 1);
     EXPECT_EQ(&rider.Rewards(), &Db().miniGameRewards3);

@@ -23,6 +23,13 @@ protected:
     static Bag& Wallet() { return *Bag::Instance(); }
     static Mining& Mines() { return *Mining::Instance(); }
     static void Save() { SaveGame::Instance()->SAVE(); }
+    static int PassPoints() { return BattlePassBD::Instance()->pointsEarned; }
+    static float Counted(const char* statistic) { return GameStatistics::Instance()->GetStatisticData(statistic); }
+
+    static GameItem& GiveItem(const char* ident, int grade = 0, int enchant = 0) {
+        return Wallet().AddGameItem(*Db().FindItem(ident), grade, enchant);
+    }
+    static void Wear(GameItem& item) { Equipment::Instance()->GetSlotForEquip(item)->Put(item); }
 
     static ResearchItem& StartResearch(int slot, int index, double seconds) {
         ResearchItem& research = Db().researches[index];

@@ -2,6 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/device/AnalyticsService.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -48,14 +49,34 @@ void GameFixture::WritePreferences(const Json& values) {
     WriteFile("preferences.json", ToLine(values));
 }
 
-std::vector<Json> GameFixture::Reported(const std::string& event) {
-    Device::Current().analytics->Flush();
-    std::vector<Json> payloads;
+std::vector<Json> GameFixture::AnalyticsRecords() {
+    if (IsRunning()) Device::Current().analytics->Flush();
+    std::vector<Json> records;
     const std::string file = ReadFile("analytics.jsonl");
     for (const std::string_view line : Split(file, "\n")) {
-        if (line.empty()) continue;
-        const Json record = Json::parse(line);
-        if (record.value("event", "") == event) payloads.push_back(record["payload"]);
+        if (!line.empty()) records.push_back(Json::parse(line));
+    }
+    return records;
+}
+
+std::vector<Json> GameFixture::Reported(const std::string& event) {
+    std::vector<Json> payloads;
+    for (Json& record : AnalyticsRecords()) {
+        if (record["event"] == event) payloads.push_back(record["payload"]);
     }
     return payloads;
+}
+
+std::vector<Json> GameFixture::ReportedAttribute(const std::string& attribute) {
+    std::vector<Json> values;
+    for (Json& record : AnalyticsRecords()) {
+        for (const Json& update : record["profile"]) {
+            if (update["attribute"] == attribute) values.push_back(update[update.contains("add") ? "add" : "set"]);
+        }
+    }
+    return values;
+}
+
+Color GameFixture::ColorAt(const std::string& label) {
+    return NodeAt(label).Require<Label>().color;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "tools/playtest/Playtest.h"
 
 /// A test that plays the real game on a temporary profile, with all the steps of Playtest. Set `options` and write
@@ -28,8 +29,15 @@ protected:
 
     /// The payloads of the analytics events of that name, oldest first.
     std::vector<Json> Reported(const std::string& event);
+    /// What was added to, or set as, that attribute of the player's profile, oldest first.
+    std::vector<Json> ReportedAttribute(const std::string& attribute);
+
+    /// The colour of the label at a path that ends that way.
+    Color ColorAt(const std::string& label);
 
 private:
+    std::vector<Json> AnalyticsRecords();
+
     std::vector<std::string> _expectedErrors;
     std::vector<std::string> _messages;
 };

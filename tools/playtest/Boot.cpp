@@ -53,7 +53,16 @@ void StartInHub(Playtest& game, const PreparedProfile& profile) {
 
 void StartInLevel(Playtest& game, int worldIndex, const PreparedProfile& profile) {
     StartInHub(game, profile);
+    GoToLevel(game, worldIndex);
+}
+
+void GoToLevel(Playtest& game, int worldIndex) {
     Transition(game).StartTransition(false, worldIndex);
+    WaitForTransition(game);
+}
+
+void GoHomeFromLevel(Playtest& game) {
+    game.WaitAndPress("GameUI.EndPanelGoToHome");
     WaitForTransition(game);
 }
 

@@ -28,6 +28,10 @@ struct PreparedProfile {
 void StartInHub(Playtest& game, const PreparedProfile& profile = {});
 /// The same, and then through the transition into the world at that index.
 void StartInLevel(Playtest& game, int worldIndex, const PreparedProfile& profile = {});
+/// From the hub, without the map.
+void GoToLevel(Playtest& game, int worldIndex);
+/// From the level's end panel.
+void GoHomeFromLevel(Playtest& game);
 /// Starts a fresh profile and accepts the consent notice, which leads into the tutorial.
 void StartFirstRun(Playtest& game);
 /// Closes the game and starts it again, that much later.

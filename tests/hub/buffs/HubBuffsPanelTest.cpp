@@ -32,7 +32,7 @@ TEST_F(HubBuffsPanelTest, ABuffRunsOnRealTimeWhetherTheGameDoesOrNot) {
     }
     EXPECT_EQ(State().totalWatchedAds, 1);
     EXPECT_EQ(Counted(Statistic::kBuffsCount), 4);
-    EXPECT_TRUE(Reported("apply_buff"));
+    EXPECT_FALSE(Reported("apply_buff").empty());
 }
 
 TEST_F(HubBuffsPanelTest, StepsCostGemsAndALongerDurationWaitsForTheNextStart) {

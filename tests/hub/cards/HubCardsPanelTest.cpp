@@ -52,7 +52,7 @@ TEST_F(HubCardsPanelTest, BoughtCardsAreRevealedAndKept) {
     EXPECT_EQ(Copies(), 4);
     EXPECT_EQ(State().totalCardsBuyed, 4);
     EXPECT_EQ(Wallet().gem, 0);
-    EXPECT_TRUE(Reported("Cards Buyed"));
+    EXPECT_FALSE(ReportedAttribute("Cards Buyed").empty());
 }
 
 TEST_F(HubCardsPanelTest, TheDetailsKeepWorkingThroughUpgradesToTheTop) {

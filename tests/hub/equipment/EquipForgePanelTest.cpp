@@ -34,7 +34,7 @@ TEST_F(EquipForgePanelTest, IsPaidForOnceAndSpeedsUpToItsLastStep) {
     RestartGame(*this);
     EXPECT_EQ(Get("Bag.gold"), 500000);
     EXPECT_EQ(Mining::Instance()->craftSpeed, topSpeed);
-    EXPECT_THAT(ReadFile("analytics.jsonl"), testing::HasSubstr("buy_crafting_mine"));
+    EXPECT_EQ(Reported("buy_crafting_mine").size(), 1u);
 }
 
 TEST_F(EquipForgePanelTest, HandsOutWhatWasFinishedOfflineOrInView) {

@@ -26,9 +26,9 @@ protected:
 
 TEST_F(EquipMergePanelTest, OnlyEqualItemsCanJoinWhatIsPlaced) {
     StartInHub(*this);
-    for (int i = 0; i < 4; ++i) Give(kSpyglass, 1);
-    for (int i = 0; i < 3; ++i) Give(kSpyglass, 0);
-    Give(kWindWand);
+    for (int i = 0; i < 4; ++i) GiveItem(kSpyglass, 1);
+    for (int i = 0; i < 3; ++i) GiveItem(kSpyglass, 0);
+    GiveItem(kWindWand);
     Open();
     EXPECT_EQ(Cells(), ".......");
     TapCell(1);
@@ -50,9 +50,9 @@ TEST_F(EquipMergePanelTest, OnlyEqualItemsCanJoinWhatIsPlaced) {
 
 TEST_F(EquipMergePanelTest, ThreeBecomeOneOfTheNextGradeOnce) {
     StartInHub(*this);
-    Give(kGoldenBowl, 2);
-    for (const int enchant : {3, 0, 5}) Give(kRuggedArmor, 2, enchant);
-    Give(kWindWand);
+    GiveItem(kGoldenBowl, 2);
+    for (const int enchant : {3, 0, 5}) GiveItem(kRuggedArmor, 2, enchant);
+    GiveItem(kWindWand);
     const std::string effectBefore = Bag::Instance()->Items()[1]->GetEffectCurrValueInfo();
     Open();
     for (const int position : {1, 2, 3}) TapCell(position);

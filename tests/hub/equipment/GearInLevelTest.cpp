@@ -2,7 +2,6 @@
 
 #include "level/escort/Formation.h"
 #include "level/run/EndGold.h"
-#include "state/boot/LoadingPanel.h"
 #include "tests/hub/equipment/GearFixture.h"
 
 namespace {
@@ -16,9 +15,7 @@ protected:
 
     /// Rides out with a swordsman and takes the figure that each item should raise; then restarts the game.
     Measures MeasureInLevel() {
-        auto& transition = GetScene().Root().At<LoadingPanel>("LoadingPanel");
-        transition.StartTransition(false, WorldIndex::FirstCampaign);
-        WaitForTransition(*this);
+        GoToLevel(*this, WorldIndex::FirstCampaign);
         Player& hero = *Player::Instance();
         const Guard& guard = hero.AddGuard(Template<Guard>(Data("guards/swordsman1")), 0);
         hero.StartSkillCooldown(SkillIndex::Slash);
@@ -59,7 +56,7 @@ TEST_F(GearInLevelTest, EachItemRaisesItsOwnFigure) {
     };
     for (const Names& outfit : outfits) {
         for (EquipSlot& slot : Equipment::Instance()->equipSlots) slot.item = nullptr;
-        for (const std::string& ident : outfit) Give(ident.c_str(), 3);
+        for (const std::string& ident : outfit) GiveItem(ident.c_str(), 3);
         OpenEquipment();
         while (!BagItems().empty()) {
             TapItem(0);

@@ -8,11 +8,11 @@ using HubEquipPanelTest = GearFixture;
 
 TEST_F(HubEquipPanelTest, OpeningSortsTheBagCountsMergeGroupsAndShowsNewItemsOnce) {
     StartInHub(*this);
-    Wear(Give(kWindWand));
-    for (int i = 0; i < 2; ++i) Give(kWindWand);
-    for (int i = 0; i < 6; ++i) Give(kSpyglass, 2);
-    for (int i = 0; i < 3; ++i) Give(kTomeOfTime, 3);
-    Give(kGoldenBowl, 2);
+    Wear(GiveItem(kWindWand));
+    for (int i = 0; i < 2; ++i) GiveItem(kWindWand);
+    for (int i = 0; i < 6; ++i) GiveItem(kSpyglass, 2);
+    for (int i = 0; i < 3; ++i) GiveItem(kTomeOfTime, 3);
+    GiveItem(kGoldenBowl, 2);
     HubUI::Instance()->UpdateHubIndicators();
     EXPECT_TRUE(IsActive("ButtonEquipment/IndicatorNew"));
 
@@ -31,7 +31,7 @@ TEST_F(HubEquipPanelTest, OpeningSortsTheBagCountsMergeGroupsAndShowsNewItemsOnc
 
 TEST_F(HubEquipPanelTest, WearsOneOfAKindWhileASlotIsFree) {
     StartInHub(*this);
-    for (const char* ident : {kSniperBow, kSniperBow, kVornerkerSword, kWindWand}) Give(ident);
+    for (const char* ident : {kSniperBow, kSniperBow, kVornerkerSword, kWindWand}) GiveItem(ident);
     OpenEquipment();
     const auto expectRefusal = [&](const char* text) {
         TapItem(0);
@@ -56,7 +56,7 @@ TEST_F(HubEquipPanelTest, WearsOneOfAKindWhileASlotIsFree) {
 TEST_F(HubEquipPanelTest, EnchantsUpToTheResearchedLimit) {
     StartInHub(*this);
     const int limit = static_cast<int>(BD::Instance()->GetResearchEffectValue(Research::MaxEnchant));
-    const int price = Give(kRuggedArmor, 0, limit - 1).GetUpgardePrice();
+    const int price = GiveItem(kRuggedArmor, 0, limit - 1).GetUpgardePrice();
     Bag::Instance()->gold = price - 1;
     OpenEquipment();
     TapItem(0);
@@ -75,9 +75,9 @@ TEST_F(HubEquipPanelTest, EnchantsUpToTheResearchedLimit) {
 
 TEST_F(HubEquipPanelTest, SellsForGoldForGemsAndAfterAnAdvertisementForBoth) {
     StartInHub(*this);
-    Wear(Give(kSpyglass));
-    Give(kSpyglass);
-    const int gold = Give(kSpyglass).GetGoldSellPrice();
+    Wear(GiveItem(kSpyglass));
+    GiveItem(kSpyglass);
+    const int gold = GiveItem(kSpyglass).GetGoldSellPrice();
     const int gems = Bag::Instance()->Items()[0]->GetGemSellPrice();
     OpenEquipment();
     for (const char* sale : {"HubEquipPanel.SellItemForGold", "HubEquipPanel.SellItemForGem"}) {
@@ -89,7 +89,7 @@ TEST_F(HubEquipPanelTest, SellsForGoldForGemsAndAfterAnAdvertisementForBoth) {
     Press("HubEquipPanel.ShowItemSellPanel");
     Press("HubEquipPanel.ButtonSellBoth");
     EXPECT_EQ(Get("Bag.gold"), gold);
-    WatchAd();
+    WatchAd(*this);
     Invoke("HubEquipPanel.SellItemForBoth");
 
     RestartGame(*this);
@@ -103,8 +103,8 @@ TEST_F(HubEquipPanelTest, SellsForGoldForGemsAndAfterAnAdvertisementForBoth) {
 TEST_F(HubEquipPanelTest, ALateRewardSellsNeitherAWithdrawnItemNorAnother) {
     options.offline = true;
     StartInHub(*this);
-    Give(kGoldenBowl);
-    Give(kSpyglass);
+    GiveItem(kGoldenBowl);
+    GiveItem(kSpyglass);
     OpenEquipment();
     for (const bool anotherIsUp : {false, true}) {
         TapItem(0);
@@ -148,7 +148,7 @@ TEST_F(HubEquipPanelTest, ThePurchaseThatEarnsThePerkLowersThePriceAtOnce) {
 
 TEST_F(HubEquipPanelTest, LeavingByACounterClosesItsPopUps) {
     StartInHub(*this);
-    Give(kSpyglass);
+    GiveItem(kSpyglass);
     OpenEquipment();
     TapItem(0);
     Press("Stats/Leadership/ButtonMore");

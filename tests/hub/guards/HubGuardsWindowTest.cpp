@@ -106,7 +106,7 @@ TEST_F(HubGuardsWindowTest, AChangeByAdvertisementEarnsItsPointWhenTheRouletteSt
     OpenTraining();
     Press("HubGuardsWindow.ChangeBooster(true)");
     EXPECT_EQ(PassPoints(), 0);
-    WatchAd();
+    WatchAd(*this);
     EXPECT_TRUE(IsActive("Roulette"));
     EXPECT_EQ(PassPoints(), 1);
 

@@ -44,7 +44,7 @@ TEST_F(HubHeroPanelTest, ProgressReachesAHundredAndNoMore) {
 TEST_F(HubHeroPanelTest, ShowsTheHerosValuesAndANewPerkUntilItIsSeen) {
     StartInHub(*this);
     BD& bd = *BD::Instance();
-    GameItem& armour = Give(ItemIdent::kRuggedArmor);
+    GameItem& armour = GiveItem(ItemIdent::kRuggedArmor);
     Wear(armour);
     bd.SetPerkProgress(PerkIndex::Stubborn, 1000);
     Provider::Instance()->totalGameTime = 25 * 3600;
@@ -119,7 +119,7 @@ TEST_F(HubHeroPanelTest, AFlagIsTriedOnForFreeAndPaidForOnce) {
     expectBanner();
     EXPECT_EQ(Get("Bag.gem"), 15);
     EXPECT_TRUE(BD::Instance()->flagEmblems[9].opened);
-    EXPECT_THAT(ReadFile("analytics.jsonl"), testing::HasSubstr(R"("buy_flag_color","payload":{"index":2})"));
+    EXPECT_THAT(Reported("buy_flag_color"), testing::Contains(Json{{"index", 2}}));
 }
 
 }  // namespace

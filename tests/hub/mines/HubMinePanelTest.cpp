@@ -11,7 +11,6 @@ protected:
         Press("HubMinePanel.GetGold");
         return IsActive("BonusPopUp");
     }
-    static int PassPoints() { return BattlePassBD::Instance()->pointsEarned; }
 };
 
 TEST_F(HubMinePanelTest, TheSecondFullMineAndThenEveryThirdCanBeDoubled) {
@@ -35,7 +34,7 @@ TEST_F(HubMinePanelTest, TheSecondFullMineAndThenEveryThirdCanBeDoubled) {
     EXPECT_EQ(Wallet().gold, 2099);
     EXPECT_EQ(Counted(Statistic::kGoldMined), 2099);
     EXPECT_EQ(State().totalWatchedAds, 1);
-    EXPECT_TRUE(Reported("double_mine_reward"));
+    EXPECT_EQ(Reported("double_mine_reward").size(), 1u);
 }
 
 TEST_F(HubMinePanelTest, TheGemMineIsPaidOnceAndItsPassPointsAreSaved) {

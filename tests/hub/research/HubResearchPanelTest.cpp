@@ -42,7 +42,7 @@ TEST_F(HubResearchPanelTest, AStepTakesGoldASlotAndTime) {
     EXPECT_EQ(TextAt("MaxHealth/UpgradePanel/_curr"), "+5%");
     EXPECT_EQ(Counted(Statistic::kResearches), 2);
     EXPECT_EQ(State().totalResearchesBuyed, 2);
-    EXPECT_TRUE(Reported("Researches Buyed"));
+    EXPECT_FALSE(ReportedAttribute("Researches Buyed").empty());
 }
 
 TEST_F(HubResearchPanelTest, NothingOpenRunningOrFinishedIsSoldAgain) {

@@ -90,10 +90,7 @@ TEST_F(HubUpgradesPanelTest, ClosingReportsNewStepsOnce) {
     Show("HERO");
     PressKey("Escape");
     EXPECT_EQ(Get("Provider.totalUpgradesBuyed"), 1);
-    Close();
-    const std::string report = ReadFile("analytics.jsonl");
-    EXPECT_NE(report.find("Upgrades Buyed"), std::string::npos);
-    EXPECT_EQ(report.find("Upgrades Buyed"), report.rfind("Upgrades Buyed"));
+    EXPECT_EQ(ReportedAttribute("Upgrades Buyed").size(), 1u);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ protected:
 };
 
 TEST_F(EnemyTest, MovesByItsTypeAndTheSlowdownsOnlyWhilePlaying) {
-    Give(Database().heroUpgrades[HeroUpgrade::EnemySlow], 20);
-    Database().perks[PerkIndex::Dreaded].isCompleted = true;
+    Give(Db().heroUpgrades[HeroUpgrade::EnemySlow], 20);
+    Db().perks[PerkIndex::Dreaded].isCompleted = true;
     const std::array enemies = {&Spawn({.type = Type::Boss}), &Spawn({}), &Spawn({.type = Type::Run})};
     const float start = enemies[0]->node->Position().z;
     Wait(1);
@@ -48,7 +48,7 @@ TEST_F(EnemyTest, DiesOnceOfAHitAndAContactInOneFrame) {
 }
 
 TEST_F(EnemyTest, ContactIgnoresTheWeakeningCardWhichAttacksDoNot) {
-    Give(Database().heroUpgrades[HeroUpgrade::EnemyWeaken], 20);
+    Give(Db().heroUpgrades[HeroUpgrade::EnemyWeaken], 20);
     GiveCard(Card::EnemyWeaken, 30);
     Level().StartAdventure();
     Enemy& walker = Spawn({.at = {2, 0, 8}});
@@ -67,7 +67,7 @@ TEST_F(EnemyTest, ContactIgnoresTheWeakeningCardWhichAttacksDoNot) {
 }
 
 TEST_F(EnemyTest, ABossPaysExtra) {
-    Give(Database().incomeUpgrades[IncomeUpgrade::BossCoins], 20.7f);
+    Give(Db().incomeUpgrades[IncomeUpgrade::BossCoins], 20.7f);
     GiveResearch(Research::BossGold, 50);
     const int coins = Level().coins;
     Spawn({.type = Type::Boss}).Death();

@@ -56,7 +56,7 @@ TEST_F(Escort, AGuardIsHiredLevelledAndSold) {
     EXPECT_EQ(Letters(), "s-------");
     EXPECT_EQ(Level().coins, 0);
     EXPECT_EQ(TextAt("EscortFormation/Hero/_value"), "1 / 3");
-    EXPECT_EQ(GameStatistics::Instance()->GetStatisticData("Swordsman"), 1);
+    EXPECT_EQ(Counted("Swordsman"), 1);
 
     TapSlot(0);
     EXPECT_FALSE(IsActive("GameUI/Menu"));
@@ -93,10 +93,8 @@ TEST_F(Escort, TheBuyPanelSaysWhyAGuardCannotBeHired) {
 
 TEST_F(Escort, TheRingAndThePerkLowerTheHirePriceInWholeNumbers) {
     Enter();
-    GameItem& ring = Bag::Instance()->AddGameItem(*Database().FindItem("warlordsRing"));
-    ring.attributeValues[ring.gradeLevel].attributeMainValue = 15.9f;
-    Equipment::Instance()->GetSlotForEquip(ring)->Put(ring);
-    Database().perks[PerkIndex::Recruiter].isCompleted = true;
+    WearEffect(ItemIdent::kWarlordsRing, 15.9f);
+    Db().perks[PerkIndex::Recruiter].isCompleted = true;
     Guard& guard = Hire("swordsman1", 0);
     guard.upgrades[0].cost = 100;
     EXPECT_EQ(Formation::HirePrice(guard), 81);
@@ -151,17 +149,17 @@ TEST_F(Escort, TheArrowsWalkRoundTheOccupiedSlots) {
 TEST_F(Escort, TheReserveIsBoughtOnceAndForGood) {
     Enter();
     Level().SetGameSpeed(2);
-    Bag::Instance()->AddGold(4999);
+    Wallet().AddGold(4999);
     Open("ESCORT");
     TapSlot(7);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(IsRed("BuyBack/BuyPanel/Param/ButtonUpgrade/_price"));
     Press("EscortPanel.ButtonBuyReservSlot");
-    EXPECT_FALSE(Provider::Instance()->reservSlotsAvailable);
+    EXPECT_FALSE(State().reservSlotsAvailable);
 
-    Bag::Instance()->AddGold(1);
+    Wallet().AddGold(1);
     Press("EscortPanel.ButtonBuyReservSlot");
-    EXPECT_EQ(Bag::Instance()->gold, 0);
+    EXPECT_EQ(Wallet().gold, 0);
     EXPECT_FLOAT_EQ(Time::Scale(), 1.6f);
     Press("EscortPanel.BuyGuard(0)");
     EXPECT_EQ(Letters(), "-------s");
@@ -169,7 +167,7 @@ TEST_F(Escort, TheReserveIsBoughtOnceAndForGood) {
     EXPECT_EQ(Letters(), "------s-");
 
     RestartGame(*this);
-    EXPECT_TRUE(Provider::Instance()->reservSlotsAvailable);
+    EXPECT_TRUE(State().reservSlotsAvailable);
 }
 
 TEST_F(Escort, TheMergeLessonAllowsOnlyTheMergeAndIsGivenOnce) {

@@ -11,15 +11,15 @@ protected:
 };
 
 TEST_F(GuardTest, FiguresAddUpFromUpgradesItemsCardsAndTheBooster) {
-    BD& bd = Database();
+    BD& bd = Db();
     EscortGuard& kind = bd.guards[GuardIndex::Swordsman];
     kind.powerUpgrade = kind.speedUpgrade = kind.critChanceUpgrade = kind.critDamageUpgrade = 10;
     Give(bd.formationUpgrades[FormationUpgrade::Power], 15);
     Give(bd.formationUpgrades[FormationUpgrade::AttackSpeed], 1.25f);
-    Wear(ItemIdent::kVornerkerSword, 5);
-    Wear(ItemIdent::kWindWand, 0.25f);
-    Wear(ItemIdent::kFlamingRing, 1.5f);
-    Wear(ItemIdent::kSniperBow, 12);
+    WearEffect(ItemIdent::kVornerkerSword, 5);
+    WearEffect(ItemIdent::kWindWand, 0.25f);
+    WearEffect(ItemIdent::kFlamingRing, 1.5f);
+    WearEffect(ItemIdent::kSniperBow, 12);
     GiveCard(Card::AttackSpeed, 50);
     GiveResearch(Research::CritChance, 0.5f);
     bd.perks[PerkIndex::Patron].isCompleted = true;
@@ -41,10 +41,10 @@ TEST_F(GuardTest, FiguresAddUpFromUpgradesItemsCardsAndTheBooster) {
 TEST_F(GuardTest, PricesTakeDiscountsAndSellingGivesHalf) {
     Guard& guard = Hire("swordsman1", 0);
     guard.upgrades = {{1, 15}, {2, 99}};
-    Give(Database().incomeUpgrades[IncomeUpgrade::Discount], 4);
-    Wear(ItemIdent::kWarlordsRing, 6);
+    Give(Db().incomeUpgrades[IncomeUpgrade::Discount], 4);
+    WearEffect(ItemIdent::kWarlordsRing, 6);
     GiveCard(Card::Discount, 5);
-    Database().perks[PerkIndex::Recruiter].isCompleted = true;
+    Db().perks[PerkIndex::Recruiter].isCompleted = true;
     EXPECT_EQ(guard.GetUpgradePrice(), 79);
     EXPECT_EQ(guard.GetSellPrice(), 7);
     guard.LevelUP();

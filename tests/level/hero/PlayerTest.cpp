@@ -9,8 +9,8 @@ class HeroTest : public FieldFixture {
 protected:
     void SetUp() override {
         Enter(kQuietWaves, [] {
-            for (Skill& skill : Database().skills) skill.currLevel = 0;
-            Give(Database().heroUpgrades[HeroUpgrade::Energy], 100);
+            for (Skill& skill : Db().skills) skill.currLevel = 0;
+            Give(Db().heroUpgrades[HeroUpgrade::Energy], 100);
         });
     }
 
@@ -20,12 +20,12 @@ protected:
 };
 
 TEST_F(HeroTest, TakesItsEquipmentIntoTheLevel) {
-    Wear(ItemIdent::kRuggedArmor, 50);
-    Wear(ItemIdent::kAmuletProtection, 7);
-    Wear(ItemIdent::kScoutClothes, 8);
-    Wear(ItemIdent::kHealersRobe, 9);
-    Wear(ItemIdent::kSpyglass, 250);
-    Wear(ItemIdent::kTomeOfTime, 20);
+    WearEffect(ItemIdent::kRuggedArmor, 50);
+    WearEffect(ItemIdent::kAmuletProtection, 7);
+    WearEffect(ItemIdent::kScoutClothes, 8);
+    WearEffect(ItemIdent::kHealersRobe, 9);
+    WearEffect(ItemIdent::kSpyglass, 250);
+    WearEffect(ItemIdent::kTomeOfTime, 20);
     GiveResearch(Research::MaxHealth, 10);
     GiveResearch(Research::SkillCooldown, 10);
     Hero().Initialize();
@@ -33,11 +33,11 @@ TEST_F(HeroTest, TakesItsEquipmentIntoTheLevel) {
     EXPECT_EQ(Vec3(Hero().GetDefence(), Hero().evasion, Hero().regenHP), Vec3(7, 8, 9));
     EXPECT_EQ(Hero().At("[OTHER]/ENEMY_DETECTOR").LocalScale(), Vec3(1.25f));
     Hero().StartSkillCooldown(SkillIndex::Cure);
-    EXPECT_FLOAT_EQ(Hero().skillsCooldown[SkillIndex::Cure], Database().skills[SkillIndex::Cure].cooldown * 0.72f);
+    EXPECT_FLOAT_EQ(Hero().skillsCooldown[SkillIndex::Cure], Db().skills[SkillIndex::Cure].cooldown * 0.72f);
 }
 
 TEST_F(HeroTest, DefenceAndEvasionSoftenHitsButNeverHeal) {
-    Give(Database().heroUpgrades[HeroUpgrade::Defence], 20);
+    Give(Db().heroUpgrades[HeroUpgrade::Defence], 20);
     GiveCard(Card::Defence, 10);
     Hero().Hit(10);
     EXPECT_EQ(Hero().hp, 93);
@@ -51,7 +51,7 @@ TEST_F(HeroTest, DefenceAndEvasionSoftenHitsButNeverHeal) {
 }
 
 TEST_F(HeroTest, RegeneratesByScaledTimeWhilePlaying) {
-    Give(Database().heroUpgrades[HeroUpgrade::HealthRegen], 2);
+    Give(Db().heroUpgrades[HeroUpgrade::HealthRegen], 2);
     GiveCard(Card::EnergyRegen, 1);
     Hero().hp = Hero().energy = 10;
     Wait(3);
@@ -92,16 +92,15 @@ TEST_F(HeroTest, IsOfferedOneResurrection) {
 TEST_F(HeroTest, DefenceAndBlessingRestartWithoutStacking) {
     Guard& guard = Hire("swordsman1", 0);
     const float plainPower = guard.GetPower();
-    const float duration = Database().GetSkillDurationValue(SkillIndex::Defence);
-    Database().skills[SkillIndex::Blessing].levels[0].duration = duration;
+    const float duration = Db().GetSkillDurationValue(SkillIndex::Defence);
+    Db().skills[SkillIndex::Blessing].levels[0].duration = duration;
     Level().StartAdventure();
     for (int cast = 0; cast < 2; ++cast) {
         Hero().ApplySkillDefence();
         Hero().ApplySkillBlessing();
         Wait(duration - 1);
-        EXPECT_EQ(Hero().defence, Database().GetSkillEffectValue(SkillIndex::Defence));
-        EXPECT_FLOAT_EQ(guard.GetPower(),
-                        plainPower * (1 + Database().GetSkillEffectValue(SkillIndex::Blessing) / 100));
+        EXPECT_EQ(Hero().defence, Db().GetSkillEffectValue(SkillIndex::Defence));
+        EXPECT_FLOAT_EQ(guard.GetPower(), plainPower * (1 + Db().GetSkillEffectValue(SkillIndex::Blessing) / 100));
     }
     Wait(1.1);
     EXPECT_EQ(Hero().defence, 0);

@@ -76,9 +76,9 @@ TEST_F(ChestChoice, EitherSlotOfEveryPairPaysWhatItShows) {
 
 TEST_F(ChestChoice, TheBuffRaisesTheAmountsInWholeNumbers) {
     Enter();
-    Provider::Instance()->buffChests = true;
-    Provider::Instance()->buffChestsTimer = 1000;
-    const int percent = static_cast<int>(Database().GetBuffEffectValue(BuffIndex::Chests));
+    State().buffChests = true;
+    State().buffChestsTimer = 1000;
+    const int percent = static_cast<int>(Db().GetBuffEffectValue(BuffIndex::Chests));
     OpenChest();
     EXPECT_EQ(Panel().chestCoinsCount, 15 + 15 * percent / 100);
     EXPECT_EQ(Panel().chestGoldCount, 4 + 4 * percent / 100);
@@ -109,16 +109,16 @@ TEST_F(ChestChoice, TheExtraChoicesTakeTurns) {
 
 TEST_F(ChestChoice, BothComeAfterTheAdvertisementButNotAfterTheLevelsEnd) {
     Enter();
-    Provider::Instance()->showAds = true;
+    State().showAds = true;
     Prefs().SetInt("CHESTS_BOTH_BUTTON", 2);
     OpenChest();
     const auto expected = HoldingsWith({Panel().chestSlot1Reward, Panel().chestSlot2Reward});
     Press("GameUI.GetChestBothReward");
     EXPECT_NE(Holdings(), expected);
-    WatchAd();
+    WatchAd(*this);
     WaitUntil([] { return !Panel().IsOpen(); });
     EXPECT_EQ(Holdings(), expected);
-    EXPECT_EQ(Provider::Instance()->totalWatchedAds, 1);
+    EXPECT_EQ(State().totalWatchedAds, 1);
 
     Prefs().SetInt("CHESTS_BOTH_BUTTON", 2);
     Level().SetGameSpeed(2);

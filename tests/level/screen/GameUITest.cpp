@@ -9,8 +9,8 @@ class LevelScreen : public ScreenFixture {
 protected:
     void EnterWithEverySkill() {
         Enter(kQuietWaves, [] {
-            for (Skill& skill : Database().skills) skill.currLevel = 0;
-            Give(Database().heroUpgrades[HeroUpgrade::Energy], 100);
+            for (Skill& skill : Db().skills) skill.currLevel = 0;
+            Give(Db().heroUpgrades[HeroUpgrade::Energy], 100);
         });
     }
 
@@ -51,9 +51,9 @@ TEST_F(LevelScreen, TheVignetteShowsFromAFifthOfTheHealthDown) {
 TEST_F(LevelScreen, EachListSellsItsOwnStepsUpToTheLast) {
     Enter();
     const std::tuple<const char*, const char*, UpgradeAttribute*> lists[] = {
-        {"HERO", "HeroPanel", &Database().heroUpgrades[0]},
-        {"INCOME", "IncomePanel", &Database().incomeUpgrades[0]},
-        {"ESCORT", "EscortPanel", &Database().formationUpgrades[0]}};
+        {"HERO", "HeroPanel", &Db().heroUpgrades[0]},
+        {"INCOME", "IncomePanel", &Db().incomeUpgrades[0]},
+        {"ESCORT", "EscortPanel", &Db().formationUpgrades[0]}};
     for (const auto& [category, panel, upgrade] : lists) {
         SCOPED_TRACE(category);
         const std::string buy = fmt::format("{}.ButtonUpgradeParam(0)", panel);
@@ -84,18 +84,18 @@ TEST_F(LevelScreen, EachListSellsItsOwnStepsUpToTheLast) {
 TEST_F(LevelScreen, EachExchangeHasItsOwnPriceAndCooldown) {
     Enter();
     SetCoins(0);
-    Bag::Instance()->AddGold(99);
+    Wallet().AddGold(99);
     Open("INCOME");
     Press("IncomePanel.ButtonBuyCoins(0)");
     EXPECT_EQ(Level().coins, 0);
 
-    Bag::Instance()->AddGold(501);
+    Wallet().AddGold(501);
     Press("IncomePanel.ButtonBuyCoins(0)");
     EXPECT_TRUE(Shows("Coins: +150"));
     Press("IncomePanel.ButtonBuyCoins(0)");
     Press("IncomePanel.ButtonBuyCoins(1)");
     EXPECT_EQ(Level().coins, 650);
-    EXPECT_EQ(Bag::Instance()->gold, 100);
+    EXPECT_EQ(Wallet().gold, 100);
     EXPECT_TRUE(IsRed("Exchange500/ButtonBuy/_price"));
 
     Press("GameLevel.SwitchPlayable");
@@ -115,7 +115,7 @@ TEST_F(LevelScreen, EverySkillFiresOnceForItsExactPrice) {
     Open("SKILLS");
     for (int skill = 0; skill < SkillIndex::Count; ++skill) {
         const std::string use = fmt::format("ActionPanel.UseSkill({})", skill);
-        const float price = static_cast<float>(Database().GetSkillEnergyRequired(skill));
+        const float price = static_cast<float>(Db().GetSkillEnergyRequired(skill));
         Hero().energy = price - 1;
         Press(use);
         EXPECT_EQ(Level().skillsUsedCount, skill);
@@ -127,7 +127,7 @@ TEST_F(LevelScreen, EverySkillFiresOnceForItsExactPrice) {
         EXPECT_EQ(Level().skillsUsedCount, skill + 1);
     }
     EXPECT_GT(Hero().GetDefence(), 0);
-    EXPECT_FLOAT_EQ(Hero().hp, 50 + Database().GetSkillEffectValue(SkillIndex::Cure));
+    EXPECT_FLOAT_EQ(Hero().hp, 50 + Db().GetSkillEffectValue(SkillIndex::Cure));
     EXPECT_GT(guard.bonusPower, 0);
     Wait(0.6);
     EXPECT_EQ(Level().totalEnemyDied, 1);
@@ -137,8 +137,8 @@ TEST_F(LevelScreen, HintsFireTheirOwnSkillInWhateverOrderTheyCame) {
     EnterWithEverySkill();
     GameUI& ui = *GameUI::Instance();
     for (const char* hint : {"Blessing", "Cure", "Slash"}) ui.ShowSkillHelpButton(hint);
-    Hero().energy = static_cast<float>(Database().GetSkillEnergyRequired(SkillIndex::Slash) +
-                                       Database().GetSkillEnergyRequired(SkillIndex::Cure));
+    Hero().energy = static_cast<float>(Db().GetSkillEnergyRequired(SkillIndex::Slash) +
+                                       Db().GetSkillEnergyRequired(SkillIndex::Cure));
     Wait(0.3);
     Press("SkillHints/Slash");
     EXPECT_GT(Hero().skillsCooldown[SkillIndex::Slash], 0);
@@ -152,7 +152,7 @@ TEST_F(LevelScreen, HintsFireTheirOwnSkillInWhateverOrderTheyCame) {
     for (const char* hint : {"Blessing", "Cure", "Slash", "Cure"}) ui.ShowSkillHelpButton(hint);
     EXPECT_FALSE(IsActive("SkillHints/Defence"));
 
-    Database().skills[SkillIndex::Blessing].currLevel = -1;
+    Db().skills[SkillIndex::Blessing].currLevel = -1;
     Wait(0.3);
     Press("SkillHints/Blessing");
     EXPECT_EQ(Level().skillsUsedCount, 2);
@@ -190,11 +190,11 @@ TEST_F(LevelScreen, ThePauseWindowsSwitchesActAtOnceAndAreKept) {
 
 TEST_F(LevelScreen, TheResurrectionIsPaidOnceForAnAdvertisement) {
     Enter();
-    Provider::Instance()->showAds = true;
+    State().showAds = true;
     FallWithAnOffer();
     Press("GameUI.ResurrectPanelClickResurrect");
     EXPECT_TRUE(Hero().IsDead());
-    WatchAd();
+    WatchAd(*this);
     WaitUntil([] { return !Hero().IsDead(); });
     EXPECT_FLOAT_EQ(Hero().hp, 70);
     EXPECT_TRUE(Level().alreadyResurrected);
@@ -202,7 +202,7 @@ TEST_F(LevelScreen, TheResurrectionIsPaidOnceForAnAdvertisement) {
     Hero().hp = 5;
     Invoke("GameUI.SendPlayerResurrectEffect");
     EXPECT_EQ(Hero().hp, 5);
-    EXPECT_EQ(Provider::Instance()->totalWatchedAds, 1);
+    EXPECT_EQ(State().totalWatchedAds, 1);
     EXPECT_EQ(Reported("resurrect_panel_action"), std::vector{Json({{"action", "resurrect"}})});
 }
 
@@ -218,17 +218,17 @@ TEST_F(LevelScreen, ARefusedResurrectionIsADefeatThatALateRewardDoesNotUndo) {
 
 TEST_F(LevelScreen, GoingHomeCountsOnceTowardsAnInterstitialUnlessTheBonusWasTaken) {
     Enter();
-    Provider& provider = *Provider::Instance();
+    Provider& provider = State();
     provider.showAds = true;
     Level().EndLevel(false, true);
     Invoke("GameUI.EndPanelGoToHome");
     EnterAgain();
     EXPECT_EQ(provider.stepsToShowInterstitial, 1);
 
-    Bag::Instance()->AddGold(100, true);
+    Wallet().AddGold(100, true);
     Level().EndLevel(true, false);
     WaitAndPress("GameUI.EndPanelGetGoldBonus");
-    WatchAd();
+    WatchAd(*this);
     WaitUntil([] { return Level().takenBonusGoldOnEndLevel; });
     EXPECT_EQ(TextAt("VICTORY/Window/GoldPanel/_bonus"), "+50");
     WaitAndPress("GameUI.EndPanelGoToHome");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/Label.h"
 #include "tests/level/FieldFixture.h"
 
 /// A test of the level screen, by taps.
@@ -13,13 +12,7 @@ protected:
     }
 
     static void SetCoins(int coins) { Level().AddCoins(coins - Level().coins); }
-    bool IsRed(const std::string& label) { return NodeAt(label).Require<Label>().color == kRed; }
-
-    void WatchAd() {
-        WaitUntil([this] { return CanPress("AdStandIn.Close"); });
-        Wait(Get("AdStandIn.rewardTime").get<double>() + 0.1);
-        Press("AdStandIn.Close");
-    }
+    bool IsRed(const std::string& label) { return ColorAt(label) == kRed; }
 
     void TapSlot(int slot) { Press(fmt::format("EscortPanel.ClickOnEscortSlot({})", slot)); }
 

@@ -21,8 +21,7 @@ protected:
 
     void ExpectEndAndWayHome(const std::string& result) {
         EXPECT_EQ(Reported("level_finish").at(0)["result"], result);
-        WaitAndPress("GameUI.EndPanelGoToHome");
-        WaitForTransition(*this);
+        GoHomeFromLevel(*this);
         WaitAndPress("HubTutorial.HideAfterTutorLevelPanel");
     }
 
@@ -55,7 +54,7 @@ TEST_F(Lessons, APlayerWhoOnlyFollowsThemWinsTheTutorialWorld) {
     EXPECT_FALSE(Level().isPlaying);
     FollowLesson(*this);
     EXPECT_EQ(Level().GetEscortFormationStringInfo(), "1: swordsman1 [1] | 2: - | 3: - | 4: - | 5: archer1 [1] | 6: -");
-    EXPECT_EQ(Provider::Instance()->leadership, Provider::kStartLeadership);
+    EXPECT_EQ(State().leadership, Provider::kStartLeadership);
     for (const char* event : {"start_tutorial", "end_tutorial", "start_fly_tutorial", "end_fly_tutorial"}) {
         EXPECT_EQ(Reported(event).size(), 1) << event;
     }
@@ -130,7 +129,7 @@ TEST_F(Lessons, TheFlyersLessonEndsEarlyWhenAnArcherIsThere) {
     FollowLesson(*this);
     EXPECT_TRUE(Level().isPlaying);
     EXPECT_EQ(Hero().GetGuardsCount(), 1);
-    EXPECT_EQ(Bag::Instance()->gold, 0);
+    EXPECT_EQ(Wallet().gold, 0);
 }
 
 TEST_F(Lessons, TheFlyersLessonMakesRoomForAnArcherAndIsNotInterrupted) {
@@ -143,8 +142,8 @@ TEST_F(Lessons, TheFlyersLessonMakesRoomForAnArcherAndIsNotInterrupted) {
     Invoke("Tutorial.ShowFlyTutorial");
     FollowLesson(*this, [this] { PressKey("Escape"); });
     EXPECT_TRUE(Hero().guards[4]);
-    EXPECT_EQ(Provider::Instance()->leadership, 4);
-    EXPECT_EQ(Bag::Instance()->gold, 10);
+    EXPECT_EQ(State().leadership, 4);
+    EXPECT_EQ(Wallet().gold, 10);
     EXPECT_EQ(Prefs().GetInt("MERGE_TUTORIAL"), 0);
 }
 
@@ -156,7 +155,7 @@ TEST_F(Lessons, HandsLeadThroughTheFirstCampaignLevel) {
     WaitUntil([this] { return !PointedAt().empty(); }, kLevelSeconds);
     for (const char* control : {"Menu/HERO", "Health/Param/Panel/ButtonUpgrade"}) FollowHand(control);
     EXPECT_TRUE(PointedAt().empty());
-    EXPECT_EQ(Database().heroUpgrades[HeroUpgrade::Health].runtimeStep, 1);
+    EXPECT_EQ(Db().heroUpgrades[HeroUpgrade::Health].runtimeStep, 1);
 }
 
 TEST_F(Lessons, HandsLeadToAnArcherInTheSecondAndGoWithTheLevel) {
@@ -170,21 +169,21 @@ TEST_F(Lessons, HandsLeadToAnArcherInTheSecondAndGoWithTheLevel) {
 
 TEST_F(Lessons, LeadershipIsSoldToTheEndOfItsListAndTheGameGoesOnAfterwards) {
     Enter();
-    Database().leadershipPrice = {0, 0, 0, 150, 400};
-    Bag::Instance()->AddGold(549);
+    Db().leadershipPrice = {0, 0, 0, 150, 400};
+    Wallet().AddGold(549);
     Open("ESCORT");
     Press("Tutorial.ShowLeadershipHelpPanel");
     Press("Tutorial.LeadershipHelpPanelImprove");
     Press("Tutorial.LeadershipHelpPanelImprove");
     EXPECT_EQ(TextAt("ImproveBack/_value"), "4");
-    Bag::Instance()->AddGold(1);
+    Wallet().AddGold(1);
     Press("Tutorial.LeadershipHelpPanelImprove");
     EXPECT_FALSE(CanPress("Tutorial.LeadershipHelpPanelImprove"));
     Invoke("Tutorial.LeadershipHelpPanelImprove");
 
     PressKey("Escape");
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(Bag::Instance()->gold, 0);
+    EXPECT_EQ(Wallet().gold, 0);
     EXPECT_EQ(TextAt("EscortFormation/Hero/_value"), "0 / 5");
 }
 
