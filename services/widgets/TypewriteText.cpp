@@ -51,6 +51,11 @@ void TypewriteText::OnStart() {
 void TypewriteText::Prepare() {
     if (std::exchange(_prepared, true)) return;
     if (useLocalization) txt = LocalizedText();
+    // Set at the left, a right-to-left line would slide along as it grows.
+    Label& label = node->Require<Label>();
+    if (label.align == Label::Align::TopLeft && Unicode::IsRightToLeft(Unicode::Decode(txt))) {
+        label.align = Label::Align::TopRight;
+    }
     Show(0);
 }
 

@@ -1,3 +1,6 @@
+#include "hub/HubPanel.h"
+#include "hub/HubUI.h"
+#include "state/player/Provider.h"
 #include "platform/audio/Mixer.h"
 #include "platform/render/Graphics.h"
 #include "tests/support/GameFixture.h"
@@ -51,6 +54,29 @@ TEST_F(HubSettingsPanelTest, EveryControlActsAtOnceAndHoldsAfterARestart) {
     RestartGame(*this);
     Press("ButtonSettings");
     expectChanged();
+}
+
+TEST_F(HubSettingsPanelTest, AChosenLanguageReachesEveryPanelThatWasShownInAnother) {
+    const auto textsOfEveryPanel = [&] {
+        std::vector<std::string> texts = Texts();
+        for (const Node* panel : HubUI::Instance()->panelsContent->Children()) {
+            if (!panel->Get<HubPanel>()) continue;
+            HubUI::Instance()->ShowPanel(panel->name);
+            Wait(0.5);
+            std::ranges::copy(Texts(), std::back_inserter(texts));
+        }
+        return texts;
+    };
+    StartInHub(*this, {.lastCompletedWorld = WorldIndex::SecondCampaign, .showAds = false});
+    Provider::Instance()->playerName = "Ян";
+    textsOfEveryPanel();
+    HubUI::Instance()->ShowPanel("SETTINGS");
+    WaitAndPress("Language/Button");
+    WaitAndPress("HubSettingsPanel.ChangeLanguage(\"Russian\")");
+
+    const std::vector<std::string> texts = textsOfEveryPanel();
+    EXPECT_THAT(texts, testing::Contains("НАСТРОЙКИ"));
+    for (const std::string& text : texts) EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[A-Za-z]{2}")));
 }
 
 }  // namespace
