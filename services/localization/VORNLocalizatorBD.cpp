@@ -22,7 +22,11 @@ void VORNLocalizatorBD::CheckAll(Problems& problems) {
     for (const LanguageInfo& info : kLanguages) {
         const VORNLocalizatorBD& table = Of(info.language);
         table.CheckIdsAreUnique(problems);
-        if (table._file && &table != &english) table.CheckTranslationOf(english, problems);
+        if (!table._file) {
+            problems.push_back(fmt::format("data/texts/{}.yaml is missing or empty", info.code));
+        } else if (&table != &english) {
+            table.CheckTranslationOf(english, problems);
+        }
     }
 }
 

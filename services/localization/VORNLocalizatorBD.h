@@ -12,7 +12,7 @@ public:
     /// Empty for a language that has no file.
     static const VORNLocalizatorBD& Of(GameLanguage language);
 
-    /// Holds every file that exists against the English one: the same ids, each once, with the same placeholders.
+    /// Every language must have a file like the English one: the same ids, each once, with the same placeholders.
     static void CheckAll(Problems& problems);
 
     /// Nothing when the file has no such id.

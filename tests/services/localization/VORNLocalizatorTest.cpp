@@ -18,6 +18,7 @@ protected:
         Assets::Define("texts/en", "{7: Road, hello: 'Hello, $name!', only.english: Spare, blank: ''}");
         Assets::Define("texts/de", "{7: Straße, hello: 'Hallo!', only.english: '', stray: Rest}");
         Assets::Define("texts/ru", "{7: Дорога}");
+        Assets::Define("texts/fr", "");
     }
 
     void Start(const std::string& children = "[]") {
@@ -99,7 +100,7 @@ TEST_F(LocalizationTest, TheDataCheckFindsMissingTextsAndFaultyTranslations) {
     Start("[{active: false, Label: {}, VORNLocalizatorText: {bdID: no.such}}]");
     EXPECT_THAT(scene->Check(),
                 IsSupersetOf({HasSubstr("no text 'no.such'"), HasSubstr("'only.english' is not translated"),
-                              HasSubstr("'hello' must have the placeholders"), HasSubstr("'stray' has no English")}));
+                              HasSubstr("'hello' must have the placeholders"), HasSubstr("'stray' has no English"), HasSubstr("fr.yaml is missing")}));
 }
 
 TEST_F(LocalizationTest, ATextListSurvivesJsonAndRefusesRubbish) {
