@@ -1,8 +1,8 @@
 #include "hub/HubPanel.h"
 #include "hub/HubUI.h"
-#include "state/player/Provider.h"
 #include "platform/audio/Mixer.h"
 #include "platform/render/Graphics.h"
+#include "state/player/Provider.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/Boot.h"
 

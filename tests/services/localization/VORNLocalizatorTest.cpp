@@ -100,7 +100,8 @@ TEST_F(LocalizationTest, TheDataCheckFindsMissingTextsAndFaultyTranslations) {
     Start("[{active: false, Label: {}, VORNLocalizatorText: {bdID: no.such}}]");
     EXPECT_THAT(scene->Check(),
                 IsSupersetOf({HasSubstr("no text 'no.such'"), HasSubstr("'only.english' is not translated"),
-                              HasSubstr("'hello' must have the placeholders"), HasSubstr("'stray' has no English"), HasSubstr("fr.yaml is missing")}));
+                              HasSubstr("'hello' must have the placeholders"), HasSubstr("'stray' has no English"),
+                              HasSubstr("fr.yaml is missing")}));
 }
 
 TEST_F(LocalizationTest, ATextListSurvivesJsonAndRefusesRubbish) {

@@ -87,7 +87,8 @@ TOUR_WALK(every_skill) {
     StartInHub(tour, {.prepare = learnAll});
     Open(tour, "UPGRADE");
     tour.Visit("hub");
-    StartInLevel(tour, WorldIndex::SecondCampaign, {.lastCompletedWorld = WorldIndex::FirstCampaign, .prepare = learnAll});
+    StartInLevel(tour, WorldIndex::SecondCampaign,
+                 {.lastCompletedWorld = WorldIndex::FirstCampaign, .prepare = learnAll});
     tour.WaitAndPress("GameUI.SwitchCategory(\"SKILLS\")");
     tour.Visit("level");
 }
