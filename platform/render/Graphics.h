@@ -4,6 +4,7 @@
 #include "platform/scene/SceneSystem.h"
 
 class Camera;
+class Clearing;
 class Light;
 class Mesh;
 class MeshGroup;
@@ -31,6 +32,7 @@ public:
 
     // Components enter these themselves.
     EnabledList<Camera> cameras;
+    EnabledList<Clearing> clearings;
     EnabledList<Light> lights;
     EnabledList<Mesh> meshes;
     EnabledList<MeshGroup> meshGroups;

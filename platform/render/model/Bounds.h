@@ -17,6 +17,7 @@ struct Bounds {
         max = glm::max(max, point);
     }
     bool IsEmpty() const { return min.x > max.x; }
+    bool Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }
     Vec3 Centre() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
     float Radius() const { return glm::length(Size()) / 2; }

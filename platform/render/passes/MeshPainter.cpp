@@ -1,5 +1,6 @@
 #include "platform/render/passes/MeshPainter.h"
 
+#include "platform/render/Clearing.h"
 #include "platform/render/ColorVector.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
@@ -18,6 +19,14 @@ constexpr float kLeastVolume = 1e-12f;
 
 Vec3 Moved(const Mat4& transform, Vec3 point) {
     return transform[0] * point.x + transform[1] * point.y + transform[2] * point.z + transform[3];
+}
+
+std::optional<Bounds> ClearedFor(const Node& node) {
+    std::optional<Bounds> cleared;
+    Graphics::Current().clearings.ForEach([&](const Clearing& clearing) {
+        if (clearing.AppliesTo(node)) cleared = clearing.WorldBounds();
+    });
+    return cleared;
 }
 
 }  // namespace
@@ -56,8 +65,10 @@ void MeshPainter::Paint(const Mesh& mesh) {
         instance.tint = instance.material->GetColor(Material::kTintColor);
     }
 
+    const std::optional<Bounds> cleared = ClearedFor(*mesh.node);
     for (const Geometry::Piece& piece : geometry.pieces) {
         const Vec3 centre = Moved(transform, piece.centre);
+        if (cleared && !piece.style.ground && cleared->Contains(centre)) continue;
         const float radius = piece.radius * scale;
         if (_view.Sees(centre, radius)) PaintPiece(instance, piece, centre);
         if (piece.style.shadow && SeesShadow(centre, radius)) PaintShadow(instance, piece);

@@ -17,6 +17,7 @@ Vec2 Column::MeasureCells(const std::vector<Rect*>& cells, float width) const {
         total.x = std::max(total.x, cellWidth + cell->margin.Total().x);
         total.y += cell->WantedHeight(cellWidth) + cell->margin.Total().y + gap.y;
     }
+    if (fill) total.y = std::max(total.y, Rect::BoxOf(*node->Parent()).Size().y - padding.Total().y);
     return total;
 }
 
@@ -26,7 +27,7 @@ void Column::ArrangeCells(const std::vector<Rect*>& cells, const Box2& area) con
     float shares = 0;
     for (const Rect* cell : cells) {
         const float width = WidthIn(*cell, area.Size().x);
-        sizes.emplace_back(width, cell->grow > 0 ? 0 : cell->WantedHeight(width));
+        sizes.emplace_back(width, cell->grow > 0 && !fill ? 0 : cell->WantedHeight(width));
         span += sizes.back().y + cell->margin.Total().y + gap.y;
         shares += cell->grow;
     }
@@ -36,7 +37,7 @@ void Column::ArrangeCells(const std::vector<Rect*>& cells, const Box2& area) con
     for (size_t place = 0; place < cells.size(); ++place) {
         const size_t i = upward ? cells.size() - 1 - place : place;
         Rect& cell = *cells[i];
-        if (cell.grow > 0) sizes[i].y = spare * cell.grow / shares;
+        if (cell.grow > 0) sizes[i].y += spare * cell.grow / shares;
         const float bottom = top - sizes[i].y - cell.margin.Total().y;
         cell.Occupy(Aligned(sizes[i], cell.margin.Inside({{area.min.x, bottom}, {area.max.x, top}})));
         top = bottom - gap.y;

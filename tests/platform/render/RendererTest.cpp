@@ -65,6 +65,23 @@ TEST_F(RendererTest, ShadowsDarkenTheGroundOnceAtEveryQualityAndScale) {
     }
 }
 
+TEST_F(RendererTest, AClearingRemovesWhatStandsInItFromItsSiblingsOnly) {
+    LoadOnGround(R"(
+  - children:
+      - Mesh:
+          shapes:
+            - {box: 1, at: [-2, 1, 0], color: "#ff0000", glow: true, repeat: {count: 2, at: [8, 0, 0]}}
+            - {plane: 1, at: [0, .1, 0], color: "#00ff00", glow: true, ground: true}
+      - Clearing: {from: [-4, -1, -4], to: [4, 5, 4]}
+        Mesh: {shapes: [{box: 1, at: [2, 1, 0], color: "#0000ff", glow: true}]}
+  - Mesh: {shapes: [{box: 1, at: [0, 1, 2], color: "#0000ff", glow: true}]})");
+    EXPECT_THAT(Seen(-2, 0), Is(kSunlitTop));
+    EXPECT_THAT(Seen(6, 0), Is(Vec3(1, 0, 0))) << "outside";
+    EXPECT_THAT(Seen(0, 0), Is(Vec3(0, 1, 0))) << "ground";
+    EXPECT_THAT(Seen(2, 0), Is(Vec3(0, 0, 1))) << "its own";
+    EXPECT_THAT(Seen(0, 2), Is(Vec3(0, 0, 1))) << "a passer-by";
+}
+
 TEST_F(RendererTest, GroundLayersCoverByHeightThenInWrittenOrder) {
     LoadOnGround(R"(
   - Mesh:
