@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "services/localization/Tr.h"
 #include "state/boot/LoadingPanel.h"
+#include "state/numbers/Numbers.h"
 #include "state/player/Provider.h"
 
 REGISTER(HubMiniGamesManager)
@@ -27,7 +28,7 @@ constexpr int kMinutesText = 295;
 constexpr int kNextAttemptText = 296;
 
 std::string RestoreText(double seconds) {
-    const int minutes = static_cast<int>(seconds / 60);
+    const int minutes = Truncate(seconds / 60);
     return fmt::format("{}: {} {} {} {}", Tr(kNextAttemptText), minutes / 60, Tr(kHoursText), minutes % 60,
                        Tr(kMinutesText));
 }
