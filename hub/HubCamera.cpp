@@ -6,7 +6,6 @@ REGISTER(HubCamera)
 
 namespace {
 
-constexpr float kAuthoredAspect = 9.f / 16;
 const Vec3 kShiftPerAspect{8, 4.5f, -8};
 constexpr float kMovesPerSecond = 2;
 
@@ -19,8 +18,7 @@ float LerpTheShorterWay(float from, float to, float share) {
 
 void HubCamera::OnWake() {
     if (isPreStart) return;
-    const float narrower = kAuthoredAspect - Screen::Size().x / Screen::Size().y;
-    node->SetLocalPosition(node->LocalPosition() + kShiftPerAspect * narrower);
+    node->SetLocalPosition(node->LocalPosition() + kShiftPerAspect * Screen::Narrowness());
 }
 
 void HubCamera::MovePreStartCamera(Vec3 targetPosition, Vec3 targetEuler) {

@@ -186,7 +186,7 @@ void GameLevel::SwitchPlayable() {
 }
 
 void GameLevel::StartAdventure() {
-    if (endLevelComplete) return;
+    if (endLevelComplete || player->IsDead()) return;
     _timeToPauseAvailable = kPauseLockSeconds;
     isPlaying = true;
     if (!playerStopZone->isStopping) PlayerController::Instance()->StartMove();
@@ -339,7 +339,7 @@ void GameLevel::EndLevel(bool isVictory, bool playerLeave) {
     const int upgradesBought = Provider::Instance()->GetTotalTempParamUpgradesCount();
 
     // The windows first, since each gives back the time scale that it found.
-    LevelHud(*this).CloseWindows();
+    ui->CloseWindows();
     SetGameSpeed(1);
     PauseAdventure();
     BD::Instance()->ResetRuntimeSteps();

@@ -11,7 +11,6 @@ REGISTER(GameCamera)
 
 namespace {
 
-constexpr float kAuthoredAspect = 9.f / 16;
 /// How the camera answers a screen that is narrower than the authored one: it sees more, and sits lower.
 constexpr float kSizePerDifference = 21;
 constexpr float kHeightPerDifference = -10;
@@ -28,7 +27,7 @@ constexpr int kChestLayer = 15;
 }  // namespace
 
 void GameCamera::OnWake() {
-    resoultionsDifference = kAuthoredAspect - Screen::Size().x / Screen::Size().y;
+    resoultionsDifference = Screen::Narrowness();
     fullscreenOrthoSize = resoultionsDifference * kSizePerDifference + kFullscreenSize;
     windowedOrthoSize = resoultionsDifference * kSizePerDifference + kWindowedSize;
     mainCamera->node->SetLocalPosition({0, resoultionsDifference * kHeightPerDifference, 0});

@@ -21,7 +21,8 @@ void BezierProjectile::Shoot(const Template<BezierProjectile>& projectile, const
 }
 
 void BezierProjectile::Initialize(Vec3 startPosition, Node& flyTo, float damage, bool critical) {
-    _start = startPosition;
+    p0 = startPosition;
+    p1 = startPosition + kArc;
     target = &flyTo;
     dmg = damage;
     isCrit = critical;
@@ -33,10 +34,10 @@ void BezierProjectile::OnFrame(const Frame& frame) {
     if (!_work) return;
     if (!target) return Vanish();
     const Vec3 end = target->Position();
+    p2 = end + kArc;
     _flyProcess += flySpeed * frame.delta;
-    node->SetPosition(Common::GetBezierPoint(_start, _start + kArc, end + kArc, end, _flyProcess));
-    node->SetRotation(
-        LookRotation(Common::GetBezierFirstDerivative(_start, _start + kArc, end + kArc, end, _flyProcess)));
+    node->SetPosition(Common::GetBezierPoint(p0, p1, p2, end, _flyProcess));
+    node->SetRotation(LookRotation(Common::GetBezierFirstDerivative(p0, p1, p2, end, _flyProcess)));
 }
 
 void BezierProjectile::OnTriggerEnter(Node& other) {

@@ -28,5 +28,6 @@ private:
 
     bool _work = false;
     float _flyProcess = 0;
-    Vec3 _start{0};
+    /// The control points of the curve, which ends at the target.
+    Vec3 p0{0}, p1{0}, p2{0};
 };

@@ -289,8 +289,6 @@ void EscortPanel::SwapGuards(int from, int to) {
     Guard& target = *player->guards[to];
     dragged.SetNewFormationPosition(to);
     target.SetNewFormationPosition(from);
-    // The second move emptied the slot that the first had filled.
-    player->guards[to] = &dragged;
 }
 
 void EscortPanel::MergeGuards(int from, int to) {

@@ -11,6 +11,8 @@ class EscortSlot : public Component {
 public:
     Color emptyColor;
     Color fillColor;
+    /// Not read.
+    Color nonColor;
     Color levelPanelRegularColor;
     Color levelPanelMaxColor;
 
@@ -24,7 +26,7 @@ public:
     /// The hand that asks for a tap.
     Node& Hint() const { return At("ClickHelpInformer"); }
 
-    DESCRIBE(EscortSlot, FIELDS(emptyColor, fillColor, levelPanelRegularColor, levelPanelMaxColor))
+    DESCRIBE(EscortSlot, FIELDS(emptyColor, fillColor, nonColor, levelPanelRegularColor, levelPanelMaxColor))
 
 private:
     void SetOccupied(bool occupied);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kRecruiterDiscount = 5;
 constexpr std::array kTaughtLines = {"swordsman", "archer", "wizard"};
 
 }  // namespace
@@ -30,7 +29,8 @@ bool Formation::IsLocked(int slot) {
 int Formation::HirePrice(const Guard& guard) {
     int price = guard.upgrades.front().cost;
     price -= WholePercentOf(price, Truncate(Equipment::Instance()->GetEffect(ItemIdent::kWarlordsRing)));
-    if (BD::Instance()->PerkIsCompleted(PerkIndex::Recruiter)) price -= WholePercentOf(price, kRecruiterDiscount);
+    if (BD::Instance()->PerkIsCompleted(PerkIndex::Recruiter))
+        price -= WholePercentOf(price, Guard::kRecruiterDiscount);
     return price;
 }
 

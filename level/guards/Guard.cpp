@@ -29,7 +29,6 @@ constexpr float kPatronCritChance = 4;
 constexpr float kBaseCritDamage = 30;
 /// What a unit of distance adds to a hit when the distance bonus is 100 %.
 constexpr float kDamagePerDistance = 3;
-constexpr float kRecruiterDiscount = 5;
 
 constexpr float kHappyPowerPercent = 10;
 constexpr float kHappyCritChance = 4;

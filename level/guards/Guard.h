@@ -26,6 +26,9 @@ class Guard : public Component {
 public:
     enum class BattleType { Melee, Ranged };
 
+    /// The percent that the Recruiter perk takes off hiring and levelling.
+    static constexpr int kRecruiterDiscount = 5;
+
     /// Guards of one ident merge.
     std::string ident;
     /// The position of its kind in the database.

@@ -133,14 +133,17 @@ void Player::Die() {
     }
 }
 
+bool Player::IsHealthLow() const {
+    return hp <= kLowHealthShare * GetMaxHp();
+}
+
 void Player::WarnOfLowHealth() {
-    const bool isLow = hp <= kLowHealthShare * GetMaxHp();
-    if (isLow && gameLevel->autoPauseWhenHpLow && !gameLevel->IsPauseLocked()) {
+    if (IsHealthLow() && gameLevel->autoPauseWhenHpLow && !gameLevel->IsPauseLocked()) {
         gameLevel->ui->At("Header/AUTO_PAUSE_NOTIFICATION").SetActive(true);
         gameLevel->PauseAdventure();
     }
     if (hp <= kDefenceHintShare * GetMaxHp()) OfferSkillHint(SkillIndex::Defence);
-    if (isLow) OfferSkillHint(SkillIndex::Cure);
+    if (IsHealthLow()) OfferSkillHint(SkillIndex::Cure);
 }
 
 void Player::ResurrectHero(float targetHP) {

@@ -50,6 +50,7 @@ public:
     void Hit(float dmg);
     void ResurrectHero(float targetHP);
     bool IsDead() const { return _death; }
+    bool IsHealthLow() const;
     void AddHP(float amount);
     void AddENERGY(float amount);
     void RemoveENERGY(int amount);

@@ -14,6 +14,7 @@
 #include "state/numbers/NumberText.h"
 #include "state/numbers/Numbers.h"
 #include "state/player/Provider.h"
+#include "state/shared/Common.h"
 #include "state/worlds/World.h"
 
 namespace {
@@ -33,7 +34,7 @@ LevelHud::LevelHud(const GameLevel& level) : _level(level), _ui(*level.ui) {}
 void LevelHud::Reset() const {
     _ui.menu->SetActive(true);
     _ui.incomePanel->ResetBuyCoinsCooldowns();
-    for (Node* hint : _ui.skillsHelperContainer->Children()) hint->SetActive(false);
+    Common::DisableAllChildsInParent(*_ui.skillsHelperContainer);
     const Provider& provider = *Provider::Instance();
     if (!provider.buffGold && !provider.buffChests && !_level.currWorld->IsTutorial()) _ui.buttonBuffs->SetActive(true);
     _ui.HideContentPanel();
@@ -42,11 +43,6 @@ void LevelHud::Reset() const {
 void LevelHud::StartLessons() const {
     if (_level.currWorld->ident == kFirstCampaignLevel) _ui.tutorial->StartFirstCampaignLevelHelpTutorial();
     if (_level.currWorld->ident == kSecondCampaignLevel) _ui.tutorial->StartSecondCampaignLevelHelpTutorial();
-}
-
-void LevelHud::CloseWindows() const {
-    _ui.CloseWindows();
-    _ui.tutorial->StopHintUpgradeHealth();
 }
 
 void LevelHud::ShowPlaying() const {

@@ -11,8 +11,6 @@ public:
     /// As a level starts.
     void Reset() const;
     void StartLessons() const;
-    /// As a level ends.
-    void CloseWindows() const;
 
     void ShowPlaying() const;
     void ShowPaused() const;

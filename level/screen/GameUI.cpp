@@ -27,12 +27,12 @@
 #include "state/items/Bag.h"
 #include "state/numbers/Numbers.h"
 #include "state/player/Provider.h"
+#include "state/shared/Common.h"
 
 REGISTER(GameUI)
 
 namespace {
 
-constexpr float kLowHealthShare = 0.2f;
 constexpr float kResurrectionPercent = 70;
 /// With more hints than this on the screen, Defence gives way to the next one.
 constexpr int kCrowdedHints = 3;
@@ -67,10 +67,9 @@ void GameUI::UpdatePrices() {
 }
 
 void GameUI::UpdateStatus() {
-    const float maxHp = player->GetMaxHp();
-    ShowGauge(*hpSlider, player->hp, maxHp);
+    ShowGauge(*hpSlider, player->hp, player->GetMaxHp());
     ShowGauge(*mpSlider, player->energy, player->GetMaxEnergy());
-    lowHpVignette->SetActive(player->hp <= maxHp * kLowHealthShare);
+    lowHpVignette->SetActive(player->IsHealthLow());
 }
 
 void GameUI::PlayMinusHpAnimation(int damage) {
@@ -169,7 +168,7 @@ void GameUI::CloseWindows() {
     HideResurrectPanel();
     HideContentPanel();
     GameCamera::Instance()->SetCameraFullscreenMode(false);
-    for (Node* hint : skillsHelperContainer->Children()) hint->SetActive(false);
+    Common::DisableAllChildsInParent(*skillsHelperContainer);
     newWaveInformer->SetActive(false);
     lowHpVignette->SetActive(false);
 }
@@ -226,7 +225,7 @@ void GameUI::ResurrectPanelClickCancel() {
 }
 
 void GameUI::EndPanelGetGoldBonus(bool isWin) {
-    AdOffers::Offer(*GameLevel::Instance(), "SendGoldBonusToPlayer", Encode(isWin));
+    if (!_goingHome) AdOffers::Offer(*GameLevel::Instance(), "SendGoldBonusToPlayer", Encode(isWin));
 }
 
 void GameUI::EndPanelGoToHome() {

@@ -9,7 +9,6 @@ REGISTER(GameCamera)
 
 namespace {
 
-constexpr float kBaseAspect = 9.f / 16;
 constexpr float kBaseSize = 15;
 constexpr float kSizePerAspect = 20;
 constexpr float kDropPerAspect = 10;
@@ -17,7 +16,7 @@ constexpr float kDropPerAspect = 10;
 }  // namespace
 
 void GameCamera::OnStart() {
-    const float narrower = kBaseAspect - Screen::Size().x / Screen::Size().y;
+    const float narrower = Screen::Narrowness();
     Node& camera = node->Child(0);
     camera.Require<Camera>().size = kBaseSize + kSizePerAspect * narrower;
     camera.SetLocalPosition({0, -kDropPerAspect * narrower, 0});

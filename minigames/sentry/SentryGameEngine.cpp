@@ -48,7 +48,7 @@ void SentryGameEngine::Prepare() {
     Graphics::Current().ambient = gameAmbienceColor;
     Common::RemoveAllChildsInParent(At(kEnemies));
     Common::RemoveAllChildsInParent(At(kItems));
-    killed = 0;
+    _enemyIndex = killed = 0;
     RemoveDamage3();
     RemoveSlow();
 }
@@ -61,9 +61,9 @@ void SentryGameEngine::BeginRun() {
 }
 
 Routine SentryGameEngine::GenerateEnemies() {
-    for (size_t i = 0; i < enemiesGO.size(); ++i) {
+    for (; _enemyIndex < std::ssize(enemiesGO); ++_enemyIndex) {
         const Node& gate = *Random::Pick(enemySpawners->Children());
-        enemiesGO[i].Make(gate.Position(), gate.Rotation(), &At(kEnemies)).Initialize(*heroPoint->node);
+        enemiesGO[_enemyIndex].Make(gate.Position(), gate.Rotation(), &At(kEnemies)).Initialize(*heroPoint->node);
         co_await kEnemyPauseByDifficulty.at(difficult).Draw();
     }
 }

@@ -49,7 +49,7 @@ public:
 
     DESCRIBE(SentryGameEngine, BASE(GameEngine), FIELDS(gameAmbienceColor, heroPoint, enemySpawners, itemSpawners),
              FIELDS(goldItem, gemItem, regularHitFx, easyGO, mediumGO, hardGO),
-             STATE(killed, enemiesGO, damage3, slow, difficult))
+             STATE(killed, enemiesGO, damage3, slow, difficult, _enemyIndex))
 
 private:
     void Prepare() override;
@@ -62,6 +62,8 @@ private:
     void SetSlow(bool on);
 
     int difficult = 0;
+    /// The place in the roster of the latest enemy to come.
+    int _enemyIndex = 0;
 };
 
 }  // namespace MiniGames::Sentry

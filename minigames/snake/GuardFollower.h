@@ -9,6 +9,8 @@ class GuardFollower : public Component {
 public:
     bool work = false;
     Handle<Node> target;
+    /// Not read: a link keeps up with its target at any speed.
+    float speed = 0;
     /// Kept behind the target.
     float distance = 2;
     /// For effects.
@@ -19,7 +21,7 @@ public:
     /// It may have fallen in right under the hero's nose, so it blocks him only once he has had time to get clear.
     void BecomeObstacleTo(Node& hero);
 
-    DESCRIBE(GuardFollower, FIELDS(distance, onJoin), STATE(work, target))
+    DESCRIBE(GuardFollower, FIELDS(speed, distance, onJoin), STATE(work, target))
 
 private:
     void OnLateFrame(const Frame& frame) override;

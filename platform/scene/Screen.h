@@ -7,12 +7,16 @@ class Screen {
 public:
     /// The interface is laid out this many units wide.
     static constexpr float kUnitsWide = 720;
+    /// The width over the height that the cameras are set up for.
+    static constexpr float kAuthoredAspect = 9.f / 16;
 
     static int Width() { return _size.x; }
     static int Height() { return _size.y; }
     /// In pixels.
     static Vec2 Size() { return _size; }
     static void Resize(int width, int height) { _size = {width, height}; }
+    /// How far the width over the height falls short of the authored one.
+    static float Narrowness() { return kAuthoredAspect - Size().x / Size().y; }
 
     static float PixelsPerUnit() { return static_cast<float>(_size.x) / kUnitsWide; }
     static Vec2 SizeInUnits() { return Size() / PixelsPerUnit(); }

@@ -17,6 +17,7 @@ TEST_P(MiniGamePlayThrough, APersonCanWinAndDoingNothingLoses) {
     const auto [index, difficulty] = GetParam();
     const MiniGames::MiniGame& game = MiniGames::MiniGame::At(index);
     const std::string key = std::string(game.name) + "_DIFFICULT";
+    if (const int seed = GTEST_FLAG_GET(random_seed)) options.seed = seed;
     Enter(index, {{key, difficulty}});
     StartRun();
     PlayMiniGame(*this, index);

@@ -200,6 +200,25 @@ TEST_F(Escort, TheMergeLessonAllowsOnlyTheMergeAndIsGivenOnce) {
     EXPECT_FALSE(IsActive("[TUTORIAL]/Merge"));
 }
 
+TEST_F(Escort, AMergeThatEndsItsLessonDoesNotSetAFallenHeroRiding) {
+    Enter();
+    TheWorld().chanceResurrectForAd = 100;
+    Prefs().SetInt("MERGE_TUTORIAL", 0);
+    Arrange("SS------");
+    Open("ESCORT");
+    TapSlot(0);
+    Press("EscortPanel.HideGuardInfoPanel");
+    WaitAndPress("Tutorial.StartMergeFingerAnimation");
+    Invoke("EscortPanel.BeginFormationSlotDrag(1)");
+    Invoke("EscortPanel.DragSlotEnter(0)");
+    Hero().Hit(1000);
+    Invoke("EscortPanel.EndFormationSlotDrag");
+    EXPECT_FALSE(Level().isPlaying);
+    WaitAndPress("GameUI.ResurrectPanelClickResurrect");
+    WaitAndPress("GameLevel.SwitchPlayable");
+    EXPECT_TRUE(Level().isPlaying);
+}
+
 TEST_F(Escort, TheLevelsEndCancelsADragAndClosesALessonAndTheWindows) {
     Enter();
     Prefs().SetInt("MERGE_TUTORIAL", 0);

@@ -216,6 +216,17 @@ TEST_F(LevelScreen, ARefusedResurrectionIsADefeatThatALateRewardDoesNotUndo) {
     EXPECT_EQ(Reported("level_finish").at(0)["result"], "lose");
 }
 
+TEST_F(LevelScreen, NoAdvertisementIsAskedForOnceThePlayerIsGoingHome) {
+    Enter();
+    State().showAds = true;
+    Level().EndLevel(true, false);
+    Wait(10);
+    Press("GameUI.EndPanelGoToHome");
+    Press("GameUI.EndPanelGetGoldBonus");
+    Wait(0.5);
+    EXPECT_FALSE(CanPress("AdStandIn.Close")) << "its reward would come when the offer is gone";
+}
+
 TEST_F(LevelScreen, GoingHomeCountsOnceTowardsAnInterstitialUnlessTheBonusWasTaken) {
     Enter();
     Provider& provider = State();
