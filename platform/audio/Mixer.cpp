@@ -35,6 +35,12 @@ int Mixer::TimesPlayed(const std::string& clip) const {
     return found == _timesPlayed.end() ? 0 : found->second;
 }
 
+int Mixer::TimesPlayed() const {
+    int total = 0;
+    for (const auto& [clip, times] : _timesPlayed) total += times;
+    return total;
+}
+
 std::vector<Playback> Mixer::Playbacks() const {
     std::vector<Playback> playbacks;
     for (const Playing& playing : _playing) {

@@ -24,6 +24,8 @@ public:
 
     /// How often a clip was started in this scene, heard or not.
     int TimesPlayed(const std::string& clip) const;
+    /// The same for all clips together.
+    int TimesPlayed() const;
     /// What is to be heard now.
     std::vector<Playback> Playbacks() const;
 

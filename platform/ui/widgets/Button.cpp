@@ -1,6 +1,7 @@
 #include "platform/ui/widgets/Button.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/scene/Scene.h"
 
 REGISTER(Button)
@@ -22,8 +23,11 @@ void Button::PlayClick(const Asset<AudioClip>& clip) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
+    const int soundsBefore = Mixer::Current().TimesPlayed();
     PlayClick(sound);
     onClick.Invoke();
+    // A button without calls is one to hold, as for steering.
+    if (Mixer::Current().TimesPlayed() == soundsBefore && !Calls().empty()) PlayClick(fallbackSound);
 }
 
 void Button::Apply(Placement& placement) const {

@@ -14,6 +14,8 @@ public:
     float sink = 0;
     /// For a button whose calls make no sound of their own.
     Asset<AudioClip> sound;
+    /// Answers a tap that made no sound at all, such as a purchase that was refused.
+    Asset<AudioClip> fallbackSound;
 
     /// For other controls that click. No clip is no sound.
     static void PlayClick(const Asset<AudioClip>& clip);
@@ -29,7 +31,7 @@ public:
     std::vector<std::string> Calls() const override { return onClick.Calls(); }
     void Apply(Placement& placement) const override;
 
-    DESCRIBE(Button, FIELDS(onClick, interactable, sink, sound), METHODS(SetInteractable))
+    DESCRIBE(Button, FIELDS(onClick, interactable, sink, sound, fallbackSound), METHODS(SetInteractable))
 
 private:
     bool _pressed = false;

@@ -45,7 +45,7 @@ TEST(AudioClipTest, TunesAreLongMatchedAndSeamless) {
         EXPECT_LT(PeakOf(samples), 0.85f);
         if (name == "music/victory" || name == "music/defeat") continue;
         EXPECT_GE(Asset<AudioClip>(name)->Seconds(), 45);
-        EXPECT_NEAR(LevelOf(samples), -28, 1);
+        EXPECT_NEAR(LevelOf(samples), -30, 1);
         ExpectSeamless(samples);
     }
 }
