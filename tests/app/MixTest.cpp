@@ -22,7 +22,8 @@ using Samples = std::vector<float>;
 std::vector<double> Moments(std::span<const float> samples) {
     constexpr size_t kMoment = 2 * AudioOutput::kLoopbackRate / 20;
     std::vector<double> levels;
-    for (size_t i = 0; i + kMoment <= samples.size(); i += kMoment) levels.push_back(LevelOf(samples.subspan(i, kMoment)));
+    for (size_t i = 0; i + kMoment <= samples.size(); i += kMoment)
+        levels.push_back(LevelOf(samples.subspan(i, kMoment)));
     return levels;
 }
 
@@ -118,8 +119,8 @@ TEST_F(MixTest, ALevelSoundsEveryEventOverItsMusicAndDoesNotClip) {
     EXPECT_LT(peak, kFullScale);
     RecordProperty("storm", fmt::format("{:.1f} dB, peak {:.2f}", LevelOf(storm), PeakOf(storm)));
 
-    for (const char* clip : {"hoofs", "wave_horn", "sword", "axe", "bow", "magic", "enemy_hit", "enemy_death", "drop_coin",
-                             "skill_slash", "skill_heal", "skill_defence", "skill_blessing", "rain"}) {
+    for (const char* clip : {"hoofs", "wave_horn", "sword", "axe", "bow", "magic", "enemy_hit", "enemy_death",
+                             "drop_coin", "skill_slash", "skill_heal", "skill_defence", "skill_blessing", "rain"}) {
         EXPECT_THAT(heard, testing::Contains(std::string("sounds/") + clip));
     }
     EXPECT_THAT(heard, testing::Contains(testing::StartsWith("sounds/hero_hit")));
