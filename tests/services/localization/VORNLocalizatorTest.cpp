@@ -62,6 +62,11 @@ TEST_F(LocalizationTest, FallsBackToTheDefaultLanguageAndThenToTheId) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("999")));
 }
 
+TEST_F(LocalizationTest, NoLanguageGoesByAnothersName) {
+    std::set<std::string_view> names;
+    for (const auto& [language, code, name] : kLanguages) EXPECT_TRUE(names.insert(name).second) << code;
+}
+
 TEST_F(LocalizationTest, FillsWholeNamesOnce) {
     EXPECT_EQ(Tr("hello", {{"name", "$name"}}), "Hello, $name!");
     EXPECT_EQ(FillPlaceholders("$a $ab $a% 5$", {{"a", 1}}), "1 $ab 1% 5$");
