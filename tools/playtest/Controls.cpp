@@ -71,6 +71,10 @@ std::vector<Control> FindControls(const std::string& wanted) {
     });
 }
 
+std::vector<Control> FindControls(const Node& wanted) {
+    return FindControls([&](const Node& node, const auto&) { return &node == &wanted; });
+}
+
 std::vector<Control> AllControls() {
     return FindControls([](const Node&, const auto&) { return true; });
 }
@@ -79,7 +83,7 @@ void ScrollToAndTap(Playtest& game, const Control& control) {
     std::optional<Vec2> point = control.touchPoint;
     if (!point) {
         for (ScrollList* list : ScreenSurvey::ListsAround(*control.node)) list->CentreOn(*control.node);
-        const auto scrolled = FindControls([&](const Node& node, const auto&) { return &node == control.node; });
+        const auto scrolled = FindControls(*control.node);
         if (!scrolled.empty()) point = scrolled.front().touchPoint;
     }
     if (!point) throw PlaytestError(fmt::format("\"{}\" stays covered", control.node->Path()));
@@ -117,6 +121,12 @@ void PressControl(Playtest& game, const std::string& wanted) {
     const std::vector<Control> found = FindControls(wanted);
     if (found.empty()) throw PlaytestError(fmt::format("no control within reach for \"{}\"", wanted));
     ScrollToAndTap(game, found.front());
+}
+
+bool TryPressControl(Playtest& game, const Node& node) {
+    const std::vector<Control> found = FindControls(node);
+    if (!found.empty()) ScrollToAndTap(game, found.front());
+    return !found.empty();
 }
 
 void PressControlAt(Playtest& game, size_t index) {

@@ -19,5 +19,7 @@ Json ListControls();
 bool CanReachControl(const std::string& wanted);
 /// Scrolls to the first such control and taps it.
 void PressControl(Playtest& game, const std::string& wanted);
+/// The same for this very node; false when a finger cannot reach it.
+bool TryPressControl(Playtest& game, const Node& node);
 /// The same by position in ListControls, which tells apart controls that share a path.
 void PressControlAt(Playtest& game, size_t index);

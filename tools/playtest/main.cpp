@@ -23,6 +23,7 @@ struct WholeRun {
 const WholeRun kRuns[] = {
     {"check-data", "[FILE...]", RunCheckData},
     {"tour", "DIR [WALK...]", RunTour},
+    {"campaign", "", RunCampaign},
     {"monkey", "", RunMonkey},
     {"bench", "[NAME...]", RunBench},
 };
@@ -50,6 +51,7 @@ DateTime Moment(Text text) {
 
 std::vector<CommandLine::Option> OptionsOf(RunRequest& request) {
     PlaytestOptions& options = request.options;
+    Habits& habits = request.habits;
     return {
         {"--profile", "DIR", "the player's folder (a temporary one)", [&](Text v) { options.profile = v; }},
         {"--seed", "N", "the rules' random source (1)", [&](Text v) { options.seed = Number<uint32_t>(v); }},
@@ -63,6 +65,10 @@ std::vector<CommandLine::Option> OptionsOf(RunRequest& request) {
         {"--scene", "FILE", "load one scene file in place of the game", [&](Text v) { options.scene = v; }},
         {"--actions", "N", "how much the monkey does (1000)", [&](Text v) { request.actions = Number<int>(v); }},
         {"--no-pictures", "", "the tour only audits", [&](Text) { request.pictures = false; }},
+        {"--no-guards", "", "the campaign's player hires nobody", [&](Text) { habits.hiresGuards = false; }},
+        {"--no-hub", "", "he buys nothing in the hub", [&](Text) { habits.shopsInHub = false; }},
+        {"--no-ads", "", "he takes no offer to watch an advertisement", [&](Text) { habits.watchesAds = false; }},
+        {"--patience", "N", "he gives a level up after N tries (25)", [&](Text v) { habits.patience = Number<int>(v); }},
     };
 }
 

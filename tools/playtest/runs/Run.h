@@ -5,6 +5,7 @@
 
 #include "tools/playtest/Json.h"
 #include "tools/playtest/PlaytestOptions.h"
+#include "tools/playtest/campaign/Habits.h"
 
 /// What the command line asks of a whole run.
 struct RunRequest {
@@ -13,6 +14,7 @@ struct RunRequest {
     std::vector<std::string> words;
     int actions = 1000;
     bool pictures = true;
+    Habits habits;
 };
 
 /// Shows how far a run is, when somebody is watching on a terminal. An empty text clears the line.
@@ -21,5 +23,6 @@ void ShowProgress(const std::string& text);
 // Each run returns its report. It has failed when that holds "problems", or "won" is false.
 Json RunCheckData(const RunRequest& request);
 Json RunTour(const RunRequest& request);
+Json RunCampaign(const RunRequest& request);
 Json RunMonkey(const RunRequest& request);
 Json RunBench(const RunRequest& request);
