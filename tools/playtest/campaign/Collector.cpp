@@ -29,7 +29,8 @@ void Collector::ClaimFeats() {
 
 void Collector::ClaimPass() {
     for (const std::string& row : _person.Rows(HubScreen::kPass / "Window/Road/List/Content")) {
-        if (_person.Tap(row + "/RegularRewardPanel/ButtonGet")) _hub.Acknowledge();
+        const std::string gift = row + "/RegularRewardPanel";
+        if (_person.Sees(gift + "/Indicator") && _person.Tap(gift)) _hub.Acknowledge();
     }
 }
 
