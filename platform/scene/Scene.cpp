@@ -5,6 +5,19 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Screen.h"
 
+namespace {
+
+Component* FindBelow(const Node& node, const ClassInfo& type, bool activeOnly) {
+    if (activeOnly && !node.IsActive()) return nullptr;
+    if (Component* own = node.Get(type)) return own;
+    for (const Node* child : node.Children()) {
+        if (Component* found = FindBelow(*child, type, activeOnly)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Scene::Scene() {
     if (_current) throw std::logic_error("There is a scene already");
     _current = this;
@@ -134,15 +147,9 @@ void Scene::DestroyDoomed() {
 }
 
 Component* Scene::FindFirst(const ClassInfo& type) const {
-    Component* first = nullptr;
-    Component* firstActive = nullptr;
-    _root->ForEachNode([&](const Node& node) {
-        if (firstActive || (first && !node.IsActive())) return;
-        Component* found = node.Get(type);
-        if (!first) first = found;
-        if (node.IsActive()) firstActive = found;
-    });
-    return firstActive ? firstActive : first;
+    // Most of the scene is switched off at any time, so the first search is the short one.
+    Component* active = FindBelow(*_root, type, true);
+    return active ? active : FindBelow(*_root, type, false);
 }
 
 Problems Scene::Check() const {
