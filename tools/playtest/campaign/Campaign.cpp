@@ -32,7 +32,6 @@ public:
             PlayLevels();
         } catch (const PlaytestError& error) {
             problems.push_back(error.what());
-            _game.Shot("/tmp/campaign/stuck.png");  // DEBUG
         }
         for (const std::string& error : _game.TakeErrors()) problems.push_back(error);
         return {{"won", _diary.Has(Diary::kEndGame)},
@@ -57,7 +56,7 @@ private:
 
     bool Conquer(const std::string& ident) {
         _diary.BeginLevel(ident);
-        while (_diary.Tries() < _person.habits.patience) {
+        while (_diary.Tries() < _person.habits.Patience()) {
             if (SecondsOfSitting() > kSittingSeconds) ComeBackLater();
             ShowProgress(fmt::format("day {}, {}, try {}", _diary.day, ident, _diary.Tries() + 1));
             Prepare();
