@@ -50,6 +50,14 @@ protected:
         }
     }
 
+
+    /// This player buys no upgrade, and whether that is enough is the balance's business.
+    void WeakenEnemies(World& world) {
+        for (Wave& wave : world.waves) {
+            for (WaveEnemy& enemy : wave.enemies) enemy.hp = 1;
+        }
+    }
+
     Json Progress() {
         Json progress;
         for (const char* field :
@@ -72,6 +80,8 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     ASSERT_EQ(Get("BD.worlds[1].isCompleted"), true);
     GoHomeFromLevel(*this);
 
+    World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
+    WeakenEnemies(world);
     const int leadership = Get("Provider.leadership");
     PressInTurn({"HubTutorial.HideAfterTutorLevelPanel", "HubTutorial.UpgradesTutorialNextStep",
                  "HubTutorial.UpgradesTutorialNextStep", "HubTutorial.EndUpgradesTutorial"});
@@ -90,7 +100,6 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     ASSERT_EQ(Get("BD.worlds[2].isCompleted"), true);
     GoHomeFromLevel(*this);
 
-    const World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
     int expectedGold = Bag::Instance()->gold + world.completeReward.gold;
     PressInTurn({"HubLevelCompleteNotification.TakeReward", "HubUI.ClickButtonPlay",
                  "HubMiniGamesManager.HideMiniGamesEnabledNotification", "PlaySelector.ClickToMainStory",

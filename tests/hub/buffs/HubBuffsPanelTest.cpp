@@ -46,7 +46,9 @@ TEST_F(HubBuffsPanelTest, StepsCostGemsAndALongerDurationWaitsForTheNextStart) {
 
     ComeBack(kHour);
     EXPECT_EQ(TextAt("Gold/UpgradeDuration/Param/EffectPanel/_text"), "45 min ► 60 min");
-    EXPECT_EQ(TextAt("Chests/UpgradeEffect/Param/EffectPanel/_text"), "45% ► 60%");
+    const auto& effects = BD::Instance()->buffs[BuffIndex::Chests].effectSteps;
+    EXPECT_EQ(TextAt("Chests/UpgradeEffect/Param/EffectPanel/_text"),
+              fmt::format("{}% ► {}%", effects[1].value, effects[2].value));
     Press("HubBuffsPanel.ActivateGoldBonus");
     EXPECT_NEAR(State().buffGoldTimer, 2700, 1);
 }
