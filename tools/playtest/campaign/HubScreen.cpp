@@ -38,9 +38,11 @@ bool HubScreen::IsHome() const {
 
 void HubScreen::GoHome() {
     _innerButton.clear();
-    for (int step = 0; Acknowledge(), !IsHome(); ++step) {
+    Acknowledge();
+    for (int step = 0; !IsHome(); ++step) {
         if (step == kMostSteps) throw PlaytestError("the back key does not lead to the courtyard");
         _person.GoBack();
+        Acknowledge();
     }
 }
 

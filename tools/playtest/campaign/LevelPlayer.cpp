@@ -9,6 +9,7 @@ constexpr double kLongestRunSeconds = 1800;
 constexpr double kSecondsBetweenExchanges = 65;
 /// He changes gold into coins when he has this many times the price.
 constexpr int kGoldToSpare = 4;
+/// The first of Pages().
 constexpr size_t kIncomePage = 0;
 
 const std::string kLessons = "GameUI/[TUTORIAL]";
