@@ -50,7 +50,6 @@ protected:
         }
     }
 
-
     /// This player buys no upgrade, and whether that is enough is the balance's business.
     void WeakenEnemies(World& world) {
         for (Wave& wave : world.waves) {

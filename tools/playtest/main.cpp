@@ -68,7 +68,8 @@ std::vector<CommandLine::Option> OptionsOf(RunRequest& request) {
         {"--no-guards", "", "the campaign's player hires nobody", [&](Text) { habits.hiresGuards = false; }},
         {"--no-hub", "", "he buys nothing in the hub", [&](Text) { habits.shopsInHub = false; }},
         {"--no-ads", "", "he takes no offer to watch an advertisement", [&](Text) { habits.watchesAds = false; }},
-        {"--patience", "N", "his tries at a level (12; 36 with --no-ads)", [&](Text v) { habits.patience = Number<int>(v); }},
+        {"--patience", "N", "his tries at a level (12; 36 with --no-ads)",
+         [&](Text v) { habits.patience = Number<int>(v); }},
     };
 }
 

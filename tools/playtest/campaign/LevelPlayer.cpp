@@ -47,8 +47,8 @@ Diary::Run LevelPlayer::Play() {
         if (_person.Now() > start + kLongestRunSeconds) {
             throw PlaytestError(fmt::format("a run is stuck in wave {}", _screen.Wave()));
         }
-        const bool busy = AnswerWindow() || FollowLesson() || _caster.CastIfHurt() || _person.TapChest() || ExchangeGold() ||
-                          SpendCoins() || March();
+        const bool busy = AnswerWindow() || FollowLesson() || _caster.CastIfHurt() || _person.TapChest() ||
+                          ExchangeGold() || SpendCoins() || March();
         _person.Wait(busy ? Playtest::kFrameSeconds : kGlanceSeconds);
     }
 

@@ -75,7 +75,8 @@ bool Person::Buy(const std::string& button) {
 
 bool Person::WatchAd(std::string_view button) {
     if (!habits.watchesAds || !Tap(button)) return false;
-    _game.WaitUntil([&] { return Sees(kAd) || !Sees(kAdLoading); }, Playtest::kPatienceSeconds, "an advertisement to load");
+    _game.WaitUntil([&] { return Sees(kAd) || !Sees(kAdLoading); }, Playtest::kPatienceSeconds,
+                    "an advertisement to load");
     return CloseAd();
 }
 

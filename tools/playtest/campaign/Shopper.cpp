@@ -69,22 +69,39 @@ std::vector<WishList::Page> Shopper::GoldPages() {
     const HubScreen::Panel& gear = HubScreen::kEquipment;
     return {
         UpgradesPage("ACTION", Skills({{"Slash", 1.2}, {"Defence", 0.6}, {"Cure", 0.8}, {"Blessing", 1.5}})),
-        UpgradesPage("HERO", Parameters("HERO", {{"Health", 0.7}, {"HealthRegen", 0.4}, {"Energy", 0.3},
-                                                 {"EnergyRegen", 0.4}, {"Defence", 0.3}, {"Evasion", 0.3},
-                                                 {"EnemySlow", 0.4}, {"EnemyWeaken", 0.4}})),
-        UpgradesPage("ESCORT", Parameters("ESCORT", {{"Power", 1}, {"AttackSpeed", 1}, {"Distance", 0.6},
-                                                     {"DistanceDamage", 0.15}, {"CritChance", 0.5},
+        UpgradesPage("HERO", Parameters("HERO", {{"Health", 0.7},
+                                                 {"HealthRegen", 0.4},
+                                                 {"Energy", 0.3},
+                                                 {"EnergyRegen", 0.4},
+                                                 {"Defence", 0.3},
+                                                 {"Evasion", 0.3},
+                                                 {"EnemySlow", 0.4},
+                                                 {"EnemyWeaken", 0.4}})),
+        UpgradesPage("ESCORT", Parameters("ESCORT", {{"Power", 1},
+                                                     {"AttackSpeed", 1},
+                                                     {"Distance", 0.6},
+                                                     {"DistanceDamage", 0.15},
+                                                     {"CritChance", 0.5},
                                                      {"CritDamage", 0.5}})),
-        UpgradesPage("INCOME", Parameters("INCOME", {{"WaveCoins", 0.7}, {"KillCoins", 0.4}, {"WaveGold", 0.4},
-                                                     {"KillGold", 0.3}, {"BossCoins", 0.3}, {"Discount", 0.6}})),
+        UpgradesPage("INCOME", Parameters("INCOME", {{"WaveCoins", 0.7},
+                                                     {"KillCoins", 0.4},
+                                                     {"WaveGold", 0.4},
+                                                     {"KillGold", 0.3},
+                                                     {"BossCoins", 0.3},
+                                                     {"Discount", 0.6}})),
         GuardPage("barbarian", {{kUnlockLine, 4}}),
         GuardPage("wizard", {{kUnlockLine, 4}}),
         TrainingPage("swordsman", {{kTrain, 0.3}}),
         TrainingPage("archer", {{kTrain, 0.3}}),
         TrainingPage("barbarian", {{kTrain, 0.5}}),
         TrainingPage("wizard", {{kTrain, 0.5}}),
-        ResearchPage(Researches({{"StartCoins", 1}, {"MaxHealth", 1}, {"CritChance", 1}, {"CritDamage", 1},
-                                 {"GoldBonus", 1.5}, {"MaxEnchant", 1}, {"WaveHeal", 1}})),
+        ResearchPage(Researches({{"StartCoins", 1},
+                                 {"MaxHealth", 1},
+                                 {"CritChance", 1},
+                                 {"CritDamage", 1},
+                                 {"GoldBonus", 1.5},
+                                 {"MaxEnchant", 1},
+                                 {"WaveHeal", 1}})),
         WindowPage(gear, "PANEL/Hero/SLOTS/Slot0", "ItemInfo", {{kEnchant, 0.5}}),
         WindowPage(gear, "PANEL/Hero/SLOTS/Slot1", "ItemInfo", {{kEnchant, 0.5}}),
         WindowPage(gear, "PANEL/MENU/ButtonForge", "FORGE", {{"FORGE/Window/STOP_PANEL/ButtonOpen", 4, "forge"}}),
@@ -94,7 +111,8 @@ std::vector<WishList::Page> Shopper::GoldPages() {
 
 std::vector<WishList::Page> Shopper::GemPages() {
     Wishes cards = {{"Window/Buy/ButtonThree", 1}};
-    for (int slot = 2; slot <= 5; ++slot) cards.push_back({fmt::format("Window/Slots/Slot{}/CLOSED/ButtonBuy", slot), 1});
+    for (int slot = 2; slot <= 5; ++slot)
+        cards.push_back({fmt::format("Window/Slots/Slot{}/CLOSED/ButtonBuy", slot), 1});
     return {
         PanelPage(HubScreen::kMines, {{Step("Gold/UpgradeCapacity"), 0.6}, {Step("Gold/UpgradeSpeed"), 0.2}}),
         PanelPage(HubScreen::kBuffs, {{Step("Gold/UpgradeEffect"), 0.8}, {Step("Chests/UpgradeEffect"), 0.5}}),
