@@ -9,10 +9,6 @@ void Animator::SetFloat(const std::string& name, float value) {
     if (std::exchange(Parameter(name), value) != value) KeepMoving();
 }
 
-float Animator::GetFloat(const std::string& name) {
-    return Parameter(name);
-}
-
 void Animator::SetTrigger(const std::string& name) {
     Prepare();
     bool known = false;

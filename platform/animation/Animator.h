@@ -17,12 +17,10 @@ public:
 
     void SetFloat(const std::string& name, float value);
     void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
-    float GetFloat(const std::string& name);
     /// Starts the states that name the trigger. It waits for a triggered state to get past its first event.
     void SetTrigger(const std::string& name);
     /// The pose follows within the layer's fade time. A layer runs and fires its events at any weight.
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) { return LayerAt(layer).weight; }
     /// Empty when the layer is in no state.
     std::string StateName(int layer);
 

@@ -9,9 +9,8 @@ public:
     int layer = 1;
 
     void SetWeight(float weight) { animator->SetLayerWeight(layer, weight); }
-    float Weight() const { return animator->GetLayerWeight(layer); }
 
     void OnCheck(Problems& problems) const override;
 
-    DESCRIBE(Rig, FIELDS(animator, layer), METHODS(SetWeight, Weight))
+    DESCRIBE(Rig, FIELDS(animator, layer), METHODS(SetWeight))
 };

@@ -18,14 +18,10 @@ const std::map<SDL_Scancode, Key> kKeys = {
     {SDL_SCANCODE_RETURN, Key::Return},
     {SDL_SCANCODE_KP_ENTER, Key::Return},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_HOME, Key::Home},
-    {SDL_SCANCODE_END, Key::End},
     {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_A, Key::A},
     {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_F5, Key::F5},
     {SDL_SCANCODE_F12, Key::F12},
 };
 
@@ -90,8 +86,7 @@ void Window::TakeKey(const SDL_Event& event) const {
     if (found == kKeys.end()) return;
     const Key key = found->second;
     // A held key goes on editing a text, but must not close one window after another.
-    const bool edits = key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
-    if (event.key.repeat && !edits) return;
+    if (event.key.repeat && key != Key::Backspace) return;
     Input::Post({.type = event.key.state == SDL_PRESSED ? KeyDown : KeyUp, .key = key});
 }
 

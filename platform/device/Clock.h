@@ -13,5 +13,4 @@ public:
 
     DateTime LocalNow() const { return ToLocal(UtcNow()); }
     DateTime ToLocal(DateTime utc) const { return utc + ZoneOffset(utc); }
-    DateTime ToUtc(DateTime local) const { return local - ZoneOffset(local - ZoneOffset(local)); }
 };

@@ -76,11 +76,6 @@ void Preferences::DeleteKey(std::string_view key) {
     _changed |= _values.erase(std::string(key)) > 0;
 }
 
-void Preferences::DeleteAll() {
-    _changed |= !_values.empty();
-    _values.clear();
-}
-
 void Preferences::Flush() {
     if (!_changed) return;
     auto document = nlohmann::json::object();

@@ -16,9 +16,8 @@ public:
     float intensity = 1;
     /// Where a point light has faded out.
     float range = 15;
-    bool shadows = true;
 
-    DESCRIBE(Light, FIELDS(type, color, intensity, range, shadows))
+    DESCRIBE(Light, FIELDS(type, color, intensity, range))
 
 private:
     void OnEnable() override;

@@ -6,7 +6,7 @@
 
 class ShapeList;
 
-/// Draws a list of shapes at its node (docs/models.md). Disabling it hides them.
+/// Draws a list of shapes at its node (docs/reference/models.md). Disabling it hides them.
 class Mesh : public Component {
 public:
     Asset<ShapeList> shapes;

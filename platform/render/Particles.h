@@ -17,7 +17,8 @@ struct Particle {
     Color color;
 };
 
-/// Emits particles (docs/models.md). It keeps only its age: each particle is worked out from that when asked for.
+/// Emits particles (docs/reference/models.md). It keeps only its age: each particle is worked out from that when asked
+/// for.
 class Particles : public Component {
 public:
     enum class Look { Disc, Glow, Square, Star, Ring, Streak, Chunk };

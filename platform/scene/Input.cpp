@@ -10,7 +10,7 @@ void Input::Reset() {
     _events.clear();
     _keysDown.clear();
     _pointer = {};
-    _pointerDown = _held = false;
+    _held = false;
 }
 
 void Input::BeginFrame() {
@@ -21,7 +21,6 @@ void Input::BeginFrame() {
     for (const InputEvent& event : _events) {
         if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp)
             _pointer = event.position;
-        if (event.type == PointerDown || event.type == PointerUp) _pointerDown = event.type == PointerDown;
         if (event.type == KeyDown || event.type == KeyUp) std::erase(_keysDown, event.key);
         if (event.type == KeyDown) _keysDown.push_back(event.key);
     }

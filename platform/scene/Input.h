@@ -6,7 +6,7 @@
 #include "platform/core/Math.h"
 
 /// Escape is the back key.
-enum class Key { None, Escape, Return, Backspace, Delete, Left, Right, Home, End, Space, A, D, F5, F12 };
+enum class Key { None, Escape, Return, Backspace, Space, A, D, F5, F12 };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text };
@@ -29,13 +29,11 @@ public:
 
     /// In pixels from the bottom left of the screen.
     static Vec2 PointerPosition() { return _pointer; }
-    static bool IsPointerDown() { return _pointerDown; }
     static bool PointerWentDown() { return Happened(InputEvent::Type::PointerDown, Key::None); }
     static bool PointerWentUp() { return Happened(InputEvent::Type::PointerUp, Key::None); }
 
     static bool IsDown(Key key);
     static bool WentDown(Key key) { return Happened(InputEvent::Type::KeyDown, key); }
-    static bool WentUp(Key key) { return Happened(InputEvent::Type::KeyUp, key); }
     /// The press has been dealt with: WentDown no longer reports it.
     static void Consume(Key key);
 
@@ -50,6 +48,5 @@ private:
     static inline std::vector<InputEvent> _events;
     static inline std::vector<Key> _keysDown;
     static inline Vec2 _pointer;
-    static inline bool _pointerDown = false;
     static inline bool _held = false;
 };

@@ -23,10 +23,6 @@ Waiting WaitReal(float seconds) {
     return CountDown(seconds, &Frame::realDelta);
 }
 
-Waiting WaitUntil(std::function<bool()> condition) {
-    return {[condition = std::move(condition)](const Frame&) { return condition(); }};
-}
-
 bool Routine::Advance(const Frame& frame) {
     promise_type& promise = _coroutine.promise();
     if (promise.waiting.isOver && !promise.waiting.isOver(frame)) return true;

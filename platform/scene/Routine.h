@@ -17,7 +17,6 @@ Waiting NextFrame();
 /// Seconds of scaled time.
 Waiting Wait(float seconds);
 Waiting WaitReal(float seconds);
-Waiting WaitUntil(std::function<bool()> condition);
 
 /// Work that spans frames: a coroutine that `co_await`s the waits above, or another routine. Component::Run starts one.
 /// Give it its parameters by value, since it outlives the call.

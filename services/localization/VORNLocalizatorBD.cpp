@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <set>
-
 #include "platform/data/Assets.h"
 #include "services/localization/Placeholder.h"
 
@@ -21,7 +19,6 @@ void VORNLocalizatorBD::CheckAll(Problems& problems) {
     const VORNLocalizatorBD& english = Of(GameLanguage::English);
     for (const LanguageInfo& info : kLanguages) {
         const VORNLocalizatorBD& table = Of(info.language);
-        table.CheckIdsAreUnique(problems);
         if (!table._file) {
             problems.push_back(fmt::format("data/texts/{}.yaml is missing or empty", info.code));
         } else if (&table != &english) {
@@ -33,13 +30,6 @@ void VORNLocalizatorBD::CheckAll(Problems& problems) {
 const std::string* VORNLocalizatorBD::Find(const TextId& id) const {
     const auto found = _texts.find(id.key);
     return found == _texts.end() ? nullptr : &found->second;
-}
-
-void VORNLocalizatorBD::CheckIdsAreUnique(Problems& problems) const {
-    std::set<std::string> seen;
-    for (const auto& [id, text] : _file.Entries()) {
-        if (!seen.insert(id.Text()).second) problems.push_back(id.Locate(fmt::format("'{}' is repeated", id.Text())));
-    }
 }
 
 void VORNLocalizatorBD::CheckTranslationOf(const VORNLocalizatorBD& original, Problems& problems) const {

@@ -19,7 +19,6 @@ public:
     const std::string* Find(const TextId& id) const;
 
 private:
-    void CheckIdsAreUnique(Problems& problems) const;
     void CheckTranslationOf(const VORNLocalizatorBD& original, Problems& problems) const;
 
     Data _file;

@@ -66,10 +66,6 @@ BoosterCard* BD::FindCard(std::string_view ident) {
     return FindIn(boosterCards, ident);
 }
 
-Perk* BD::FindPerk(std::string_view ident) {
-    return FindIn(perks, ident);
-}
-
 GameItem* BD::FindItem(std::string_view ident) const {
     for (GameItem* item : equipItems) {
         if (item->ident == ident) return item;

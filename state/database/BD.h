@@ -72,7 +72,6 @@ public:
     EscortGuard* FindGuard(std::string_view ident);
     ResearchItem* FindResearch(std::string_view ident);
     BoosterCard* FindCard(std::string_view ident);
-    Perk* FindPerk(std::string_view ident);
     GameItem* FindItem(std::string_view ident) const;
     /// A uniformly drawn item template.
     GameItem& RandomItem() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/device/DateTime.h"
 #include "state/database/BD.h"
 #include "state/items/ItemIdent.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr size_t kItemGrades = 4;
 constexpr size_t kMiniGameTiers = 4;
-constexpr float kSecondsPerDay = 24 * 3600;
 constexpr float kTopGameSpeed = 4;
 constexpr int kPatronProgressOnHubEntry = 250;
 constexpr float kRecruiterDiscount = 5;
@@ -86,7 +86,7 @@ private:
                     achievement.ident + " needs both rewards for every tier");
         }
         for (const ResearchItem& research : _bd.researches) {
-            Require(Top(research.steps, &ResearchUpgradeLevel::timeToResearch) < kSecondsPerDay,
+            Require(Top(research.steps, &ResearchUpgradeLevel::timeToResearch) < DateTime::kSecondsPerDay,
                     research.ident + " has a step too long for the countdown to show");
         }
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/device/DateTime.h"
+
 std::string NumberText(double value) {
     if (value == 0) return "0";
     const std::string text = fmt::format("{:.7G}", value);
@@ -26,8 +28,7 @@ std::string RoundedText(double value, int decimals) {
 }
 
 std::string DurationText(double seconds) {
-    constexpr double kDay = 24 * 3600;
-    const int withinDay = static_cast<int>(std::fmod(std::max(seconds, 0.0), kDay));
+    const int withinDay = static_cast<int>(std::fmod(std::max(seconds, 0.0), DateTime::kSecondsPerDay));
     return fmt::format("{}:{:02}:{:02}", withinDay / 3600, withinDay / 60 % 60, withinDay % 60);
 }
 

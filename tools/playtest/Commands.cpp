@@ -95,6 +95,7 @@ Json ExecuteCommand(Playtest& game, const std::string& line) {
     std::string name;
     std::string rest;
     std::getline(stream >> name >> std::ws, rest, '\r');
+    if (name != "type") rest = std::string(Trim(rest));
 
     if (const auto query = kQueries.find(name); query != kQueries.end()) return query->second(game, rest);
     const auto action = kActions.find(name);

@@ -33,7 +33,7 @@ Lighting::Lighting(const Camera& camera, const View& view) {
         switch (light.type) {
             case Light::Type::Sun:
                 return AddSun({-light.node->Forward(), Rgb(light.color) * light.intensity * kSunStrength},
-                              light.shadows ? light.intensity : 0, camera.groundHeight);
+                              light.intensity, camera.groundHeight);
             case Light::Type::Point: return OfferTorch(light, view);
             case Light::Type::Ambient: ambient = Rgb(light.color) * light.intensity;
         }

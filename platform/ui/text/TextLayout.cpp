@@ -62,13 +62,11 @@ void TextLayout::Place(const StyledText& text, const Font& font, std::span<const
         const float indent = line.rightToLeft && alignment.x < 0 ? _size.x - line.width : 0;
         Vec2 pen(((room.x - line.width) * alignment.x - line.width) / 2 + indent,
                  top - height / 2 - line.size * kHalfCapital);
-        _origins.push_back(pen);
         for (ShapedGlyph shape : font.Shape(characters, line.rightToLeft)) {
             shape.character += line.begin;
             const float size = sizes[shape.character];
             if (shape.index == 0) _missing.push_back(text.characters[shape.character]);
-            _glyphs.push_back({shape, pen + shape.offset * size, size, text.looks[shape.character].color,
-                               static_cast<int>(_origins.size()) - 1});
+            _glyphs.push_back({shape, pen + shape.offset * size, size, text.looks[shape.character].color});
             pen.x += shape.advance * size;
         }
         top -= height;
@@ -84,36 +82,4 @@ std::optional<Box2> TextLayout::Ink() const {
         all = all ? Box2{glm::min(all->min, ink.min), glm::max(all->max, ink.max)} : ink;
     }
     return all;
-}
-
-Box2 TextLayout::Caret(int index) const {
-    int line = LineCount() - 1;
-    while (line > 0 && _lines[line].begin > index) --line;
-
-    // The last glyph in reading order that does not start after the index.
-    const Glyph* nearest = nullptr;
-    for (const Glyph& glyph : _glyphs) {
-        if (glyph.line != line || glyph.shape.character > index || glyph.shape.advance == 0) continue;
-        if (!nearest || glyph.shape.character > nearest->shape.character) nearest = &glyph;
-    }
-    float x = _origins[line].x;
-    if (nearest) {
-        const bool onItsRight = (nearest->shape.character < index) != nearest->shape.rightToLeft;
-        x = nearest->pen.x + (onItsRight ? nearest->shape.advance * nearest->size : 0);
-    }
-    const float size = _lines[line].size, middle = _origins[line].y + size * kHalfCapital;
-    return {{x, middle - size / 2}, {x, middle + size / 2}};
-}
-
-int TextLayout::CaretAt(Vec2 point) const {
-    const auto distance = [&](int index) {
-        const Box2 caret = Caret(index);
-        const Vec2 away = glm::abs(caret.Centre() - point);
-        return std::pair(away.y, away.x);
-    };
-    int best = 0;
-    for (int index = 1; index <= _lines.back().end; ++index) {
-        if (distance(index) < distance(best)) best = index;
-    }
-    return best;
 }

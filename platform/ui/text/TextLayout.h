@@ -33,7 +33,6 @@ public:
         Vec2 pen;
         float size;
         std::optional<Color> color;
-        int line;
     };
 
     TextLayout(const StyledText& text, const Font& font, const Settings& settings);
@@ -53,11 +52,6 @@ public:
     /// Around the shapes of the glyphs; empty when there are none.
     std::optional<Box2> Ink() const;
 
-    /// The upright line, of no width, that stands before the character at `index`, or after the last one.
-    Box2 Caret(int index) const;
-    /// The caret nearest to a point.
-    int CaretAt(Vec2 point) const;
-
 private:
     /// Breaks the lines at one size and returns the size of each character.
     std::vector<float> Try(const StyledText& text, const LineBreaker& breaker, float size, LineBreaker::Wrap wrap);
@@ -65,8 +59,6 @@ private:
 
     Settings _settings;
     std::vector<TextLine> _lines;
-    /// The left end of each line's baseline.
-    std::vector<Vec2> _origins;
     std::vector<Glyph> _glyphs;
     std::u32string _missing;
     Vec2 _size;

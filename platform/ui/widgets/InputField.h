@@ -29,7 +29,6 @@ public:
     void SetText(std::string value);
     void BeginEdit();
     void EndEdit();
-    bool IsEditing() const { return _editing; }
 
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override { BeginEdit(); }

@@ -1,27 +1,21 @@
 #include "platform/ui/widgets/PopIn.h"
 
+#include "platform/animation/Curve.h"
+
 REGISTER(PopIn)
 
-namespace {
-
-/// Goes from 0 to 1, a little past it on the way.
-float Overshoot(float progress) {
-    constexpr float kSwing = 1.7f;
-    const float left = progress - 1;
-    return 1 + left * left * ((kSwing + 1) * left + kSwing);
-}
-
-}  // namespace
-
 void PopIn::Play() {
-    Show(seconds > 0 ? 0 : 1);
+    _age = 0;
+    Show();
 }
 
 void PopIn::OnFrame(const Frame& frame) {
-    if (_progress < 1) Show(_progress + frame.realDelta / seconds);
+    if (_age >= delay + seconds) return;
+    _age += frame.realDelta;
+    Show();
 }
 
-void PopIn::Show(float progress) {
-    _progress = Clamp01(progress);
-    node->SetLocalScale(glm::mix(fromScale, 1.f, Overshoot(_progress)));
+void PopIn::Show() {
+    const float progress = seconds > 0 ? Clamp01((_age - delay) / seconds) : 1;
+    node->SetLocalScale(glm::mix(fromScale, 1.f, Eased(Ease::Overshoot, progress)));
 }

@@ -7,16 +7,18 @@ class PopIn : public Component {
 public:
     float fromScale = 0.9f;
     float seconds = 0.2f;
+    /// It waits this long at `fromScale`.
+    float delay = 0;
 
     void Play();
 
-    DESCRIBE(PopIn, FIELDS(fromScale, seconds), METHODS(Play))
+    DESCRIBE(PopIn, FIELDS(fromScale, seconds, delay), METHODS(Play))
 
 private:
     void OnEnable() override { Play(); }
     void OnFrame(const Frame& frame) override;
 
-    void Show(float progress);
+    void Show();
 
-    float _progress = 1;
+    float _age = 0;
 };

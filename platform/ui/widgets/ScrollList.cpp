@@ -27,10 +27,6 @@ void ScrollList::ScrollTo(float offset) {
     SetOffset(offset);
 }
 
-void ScrollList::ScrollToEnd() {
-    ScrollTo(std::numeric_limits<float>::max());
-}
-
 void ScrollList::CentreOn(const Node& item) {
     Rect::UpdateLayout();
     const Vec2 centre = node->ToLocal(item.ToWorld(Vec3(Rect::BoxOf(item).Centre(), 0)));

@@ -17,8 +17,6 @@ public:
     float Offset() const;
     float MaxOffset() const;
     void ScrollTo(float offset);
-    void ScrollToStart() { ScrollTo(0); }
-    void ScrollToEnd();
     /// Brings a node of the content as near to the middle as the list goes.
     void CentreOn(const Node& item);
 
@@ -31,7 +29,7 @@ public:
     std::vector<std::string> Calls() const override { return {}; }
     void Apply(Placement& placement) const override { placement.ClipToBox(); }
 
-    DESCRIBE(ScrollList, FIELDS(content, horizontal), METHODS(ScrollTo, ScrollToStart, ScrollToEnd))
+    DESCRIBE(ScrollList, FIELDS(content, horizontal), METHODS(ScrollTo))
 
 private:
     void OnDisable() override { _speed = 0; }

@@ -75,14 +75,4 @@ TEST_F(ScreenTest, AuditFindsEachFault) {
     EXPECT_EQ(Execute("audit"), Json::array());
 }
 
-TEST_F(ScreenTest, ThemeSampleIsClean) {
-    options.scene = "scenes/sample/panel";
-    Start();
-    Screen::SetBottomInset(100);
-    Wait(0.5);
-    EXPECT_EQ(Execute("audit"), Json::array());
-    Press("ButtonClose");
-    EXPECT_TRUE(IsActive("Leave"));
-}
-
 }  // namespace

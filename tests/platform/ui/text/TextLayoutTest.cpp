@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "platform/data/Asset.h"
@@ -30,14 +31,18 @@ TEST_F(TextLayoutTest, ArabicJoinsAndRunsFromTheRight) {
     EXPECT_NE(glyphs[10].shape.index, glyphs[9].shape.index);
     EXPECT_NE(glyphs[9].shape.index, glyphs[8].shape.index);
     EXPECT_EQ(glyphs[3].shape.index, glyphs[3].shape.face->GlyphOf(U'◄'));
-    EXPECT_GT(layout.Caret(0).min.x, layout.Caret(2).min.x);
+    EXPECT_GT(glyphs[10].pen.x, glyphs[8].pen.x);
 }
 
 TEST_F(TextLayoutTest, ArabicLinesSetAtTheLeftShareTheirRightEdge) {
     const TextLayout layout(StyledText::Plain("مم مم مم\nمم"), *Asset<Font>("fonts/text"),
                             {.room = {400, 200}, .alignment = {-1, 0}});
     EXPECT_NEAR(layout.Ink()->min.x, -200, 4);
-    EXPECT_NEAR(layout.Caret(0).min.x, layout.Caret(9).min.x, 0.5);
+    const auto leftOf = [&](int character) {
+        return std::ranges::find(layout.Glyphs(), character, [](const auto& glyph) { return glyph.shape.character; })
+            ->pen.x;
+    };
+    EXPECT_NEAR(leftOf(0), leftOf(9), 0.5);
 }
 
 TEST_F(TextLayoutTest, ChineseJapaneseAndKoreanHaveTheirOwnLetterForms) {
@@ -87,9 +92,4 @@ TEST_F(TextLayoutTest, AlignmentPutsTheInkInItsCorner) {
     EXPECT_NEAR(layout.Ink()->min.y, -100, 8);
     EXPECT_NEAR(glm::length(Set("HH", {400, 200}).Ink()->Centre()), 0, 0.5);
     EXPECT_FALSE(Set(" ").Ink());
-}
-
-TEST_F(TextLayoutTest, APointFindsTheCaretThatStandsThere) {
-    const TextLayout layout = Set("Sir Ян\n\nof 城 ");
-    for (int index = 0; index <= 13; ++index) EXPECT_EQ(layout.CaretAt(layout.Caret(index).Centre()), index);
 }

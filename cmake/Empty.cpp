@@ -1,1 +1,0 @@
-// Lets a layer build while it has no sources.
