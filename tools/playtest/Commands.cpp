@@ -59,6 +59,7 @@ void Wheel(Playtest& game, Text rest) {
 
 const std::map<std::string, Action> kActions = {
     {"wait", [](Playtest& game, Text rest) { game.Wait(Seconds(rest)); }},
+    {"lag", [](Playtest& game, Text rest) { game.Lag(Seconds(rest)); }},
     {"suspend", [](Playtest& game, Text rest) { game.Suspend(Seconds(rest)); }},
     {"restart", [](Playtest& game, Text rest) { game.Restart(rest.empty() ? 0 : Seconds(rest)); }},
     {"press", PressControl},

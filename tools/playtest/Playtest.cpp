@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kDragFrames = 8;
+constexpr double kSlowFrameSeconds = 0.1;
 /// Looking through the controls costs more than a frame does.
 constexpr int kFramesBetweenLooks = 6;
 
@@ -94,18 +95,30 @@ Json Playtest::Execute(const std::string& line) {
 }
 
 void Playtest::Step(int frames) {
-    Session& session = Running();
-    for (int i = 0; i < frames && !HasQuit(); ++i) {
-        if (session.device.http.IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-        session.device.clock.Advance(kFrameSeconds);
-        session.game.RunFrame(kFrameSeconds, std::exchange(session.away, 0));
-    }
+    RunFrames(frames, kFrameSeconds);
 }
 
 void Playtest::Wait(double seconds) {
-    const double frames = std::round(seconds / kFrameSeconds);
+    RunFor(seconds, kFrameSeconds);
+}
+
+void Playtest::Lag(double seconds) {
+    RunFor(seconds, kSlowFrameSeconds);
+}
+
+void Playtest::RunFrames(int frames, double secondsEach) {
+    Session& session = Running();
+    for (int i = 0; i < frames && !HasQuit(); ++i) {
+        if (session.device.http.IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(secondsEach));
+        session.device.clock.Advance(secondsEach);
+        session.game.RunFrame(secondsEach, std::exchange(session.away, 0));
+    }
+}
+
+void Playtest::RunFor(double seconds, double secondsAFrame) {
+    const double frames = std::round(seconds / secondsAFrame);
     if (frames > std::numeric_limits<int>::max()) throw PlaytestError("that is too long to wait; suspend instead");
-    Step(seconds > 0 ? std::max(1, static_cast<int>(frames)) : 0);
+    RunFrames(seconds > 0 ? std::max(1, static_cast<int>(frames)) : 0, secondsAFrame);
 }
 
 void Playtest::WaitUntil(const std::function<bool()>& condition, double limit, const std::string& what) {

@@ -51,6 +51,8 @@ public:
     /// Runs frames until the condition holds. `what` names it in the error.
     void WaitUntil(const std::function<bool()>& condition, double limit = kPatienceSeconds,
                    const std::string& what = "the condition");
+    /// Waits as a slow device does, in frames of a tenth of a second.
+    void Lag(double seconds);
     void Suspend(double seconds);
 
     void Down(Vec2 point);
@@ -102,6 +104,8 @@ private:
     struct Session;
 
     Session& Running();
+    void RunFrames(int frames, double secondsEach);
+    void RunFor(double seconds, double secondsAFrame);
     void Post(InputEvent event);
 
     std::optional<TemporaryFolder> _temporaryProfile;

@@ -24,7 +24,7 @@ const WholeRun kRuns[] = {
     {"check-data", "[FILE...]", RunCheckData},
     {"tour", "DIR [WALK...]", RunTour},
     {"campaign", "", RunCampaign},
-    {"monkey", "", RunMonkey},
+    {"monkey", "[fresh|midway|finished...]", RunMonkey},
     {"bench", "[NAME...]", RunBench},
 };
 
@@ -64,6 +64,7 @@ std::vector<CommandLine::Option> OptionsOf(RunRequest& request) {
         {"--offline", "", "no network and no advertisements", [&](Text) { options.offline = true; }},
         {"--scene", "FILE", "load one scene file in place of the game", [&](Text v) { options.scene = v; }},
         {"--actions", "N", "how much the monkey does (1000)", [&](Text v) { request.actions = Number<int>(v); }},
+        {"--trail", "FILE", "where the monkey lists its actions", [&](Text v) { request.trail = v; }},
         {"--no-pictures", "", "the tour only audits", [&](Text) { request.pictures = false; }},
         {"--no-guards", "", "the campaign's player hires nobody", [&](Text) { habits.hiresGuards = false; }},
         {"--no-hub", "", "he buys nothing in the hub", [&](Text) { habits.shopsInHub = false; }},

@@ -99,7 +99,7 @@ TEST_F(PlaytestTest, TheMonkeyFindsAnErrorBehindOneOfManyLikeButtons) {
           - {name: Same, use: ui/button, at: [0, 200], with: {click: "Probe::Witness.Complain"}})");
     const Json report = RunMonkey({.options = options, .actions = 60});
     ASSERT_EQ(report["problems"].size(), 1u) << report;
-    EXPECT_THAT(report["problems"][0].get<std::string>(), HasSubstr("(pick 1 Same): that hurt"));
+    EXPECT_THAT(report["problems"][0].get<std::string>(), testing::ContainsRegex("action [0-9]+ .*: that hurt"));
     EXPECT_EQ(RunMonkey({.options = options, .actions = 60}), report);
 }
 

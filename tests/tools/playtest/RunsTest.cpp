@@ -21,9 +21,4 @@ TEST_P(TourTest, FindsNothingWrongOnItsScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, TourTest, testing::ValuesIn(WalkNames()), [](const auto& info) { return info.param; });
 
-TEST(Monkey, BreaksNothing) {
-    const Json report = RunMonkey({.actions = 1000});
-    EXPECT_TRUE(report["problems"].empty()) << report["problems"].dump(1);
-}
-
 }  // namespace

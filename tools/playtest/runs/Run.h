@@ -13,6 +13,8 @@ struct RunRequest {
     /// The words after the run's name.
     std::vector<std::string> words;
     int actions = 1000;
+    /// The file that the monkey lists its actions in, if any.
+    std::string trail;
     bool pictures = true;
     Habits habits;
 };
