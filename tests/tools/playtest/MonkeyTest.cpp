@@ -1,11 +1,10 @@
-#include "tools/playtest/monkey/Monkey.h"
-
 #include "level/GameLevel.h"
 #include "state/items/Bag.h"
 #include "state/save/SaveFormat.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/Boot.h"
 #include "tools/playtest/monkey/Coverage.h"
+#include "tools/playtest/monkey/Monkey.h"
 #include "tools/playtest/monkey/Profiles.h"
 #include "tools/playtest/runs/Run.h"
 

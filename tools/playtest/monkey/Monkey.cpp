@@ -20,13 +20,14 @@ constexpr double kAbsences[] = {1, 90, kHour, 5 * kHour, 26 * kHour, 400 * 24 * 
 constexpr double kWaits[] = {0.05, 0.1, 0.3, 0.3, 0.6, 1, 2, 6};
 constexpr const char* kPaces[] = {"wait", "wait", "lag"};
 constexpr const char* kKeys[] = {"Escape", "Escape", "Escape", "A", "D", "Return", "Backspace"};
-constexpr const char* kWritings[] = {"Ada", "<b>&\"'", "Жанна 名前", "<color=",
-                                     "a name far too long for any field at all"};
+constexpr const char* kWritings[] = {"Ada", "<b>&\"'", "Жанна 名前",
+                                     "<color=", "a name far too long for any field at all"};
 
 constexpr int kLongestBurst = 8;
 constexpr size_t kNeighbours = 3;
 /// In turns. The longest sees most levels to their end.
-constexpr int kMarches[] = {3, 5, 10, 20, 150};
+constexpr int kMarches[] = {3, 5, 10, 20, 240};
+constexpr int kTurnsToAMuster = 12;
 constexpr int kPurse = 2000;
 constexpr int kMostTriesToGetHome = 300;
 
@@ -90,11 +91,12 @@ void Monkey::FollowAHabit() {
         {550, &Monkey::TapAControl}, {30, &Monkey::HammerAControl}, {30, &Monkey::DragAControl},
         {60, &Monkey::TapAnywhere},  {40, &Monkey::DragAnywhere},   {10, &Monkey::TurnTheWheel},
         {40, &Monkey::PressAKey},    {10, &Monkey::Write},          {200, &Monkey::Linger},
-        {10, &Monkey::Sleep}, {40, &Monkey::TapNeighbours},        {2, &Monkey::Restart}};
+        {10, &Monkey::Sleep},        {40, &Monkey::TapNeighbours},  {2, &Monkey::Restart}};
     if (IsWholeGame()) {
         habits.push_back({1.5f, &Monkey::FindTheWayHome});
         if (IsInLevel()) {
-            habits.insert(habits.end(), {{15, &Monkey::March}, {20, &Monkey::TrainTwoGuards}, {80, &Monkey::MergeGuards}});
+            habits.insert(habits.end(),
+                          {{15, &Monkey::March}, {20, &Monkey::TrainTwoGuards}, {80, &Monkey::MergeGuards}});
         } else {
             habits.push_back(RunningMiniGame() ? Habit{30, &Monkey::PlayWell} : Habit{4, &Monkey::SetOut});
         }
@@ -188,7 +190,7 @@ void Monkey::FindTheWayHome() {
         }
         const size_t index = Weighted(weights);
         const bool isGoingRound = ++tries[controls[index].at("path")] > 2;
-        isGoingRound && Below(2) == 0 ? DragBetween(controls) : Press(controls, index);
+        isGoingRound&& Below(2) == 0 ? DragBetween(controls) : Press(controls, index);
         Do(isGoingRound ? "wait 1" : "wait 0.3");
     }
     Report("no way leads back to the hub from " + ListControls().dump());
@@ -201,14 +203,19 @@ void Monkey::SetOut() {
     FindTheWayHome();
     for (const char* call : kWayToALevel) {
         if (TryPress(call)) Do("wait 1");
+        if (Below(2) == 0 && TryPress("PreStartScreen.ButtonSelectLevel(0)")) Do("wait 1");
     }
 }
 
 void Monkey::March() {
     const char* pace = Pick(kPaces);
     for (int turns = Pick(kMarches); turns > 0 && IsInLevel(); --turns) {
+        if (turns % kTurnsToAMuster == 0) {
+            TrainTwoGuards();
+            MergeGuards();
+        }
         if (!GameLevel::Instance()->isPlaying) TryPress("GameLevel.SwitchPlayable");
-        GameLevel::Instance()->isPlaying && Time::Scale() > 0 ? Do(fmt::format("{} 4", pace)) : TapAControl();
+        GameLevel::Instance()->isPlaying&& Time::Scale() > 0 ? Do(fmt::format("{} 4", pace)) : TapAControl();
     }
 }
 
@@ -324,7 +331,8 @@ void Monkey::Do(const std::string& action, const std::function<void()>& take) {
 }
 
 void Monkey::Report(const std::string& problem) {
-    if (_seen.insert(problem).second) _problems.push_back(fmt::format("action {} ({}): {}", _done, _lastAction, problem));
+    if (_seen.insert(problem).second)
+        _problems.push_back(fmt::format("action {} ({}): {}", _done, _lastAction, problem));
 }
 
 bool Monkey::IsWholeGame() const {

@@ -22,7 +22,8 @@ void Advance(float share) {
         }
     }
     for (ResearchItem& research : bd.researches) research.currStep = shareOf(research.steps.LastIndex());
-    Provider::Instance()->leadership += shareOf(static_cast<int>(bd.leadershipPrice.size()) - Provider::kStartLeadership);
+    Provider::Instance()->leadership +=
+        shareOf(static_cast<int>(bd.leadershipPrice.size()) - Provider::kStartLeadership);
     for (int kind = 0; kind < kItemKinds; ++kind) {
         const GameItem& item = bd.RandomItem();
         for (int copy = 0; copy < kCopiesOfAnItem; ++copy) Bag::Instance()->AddGameItem(item);
@@ -30,18 +31,17 @@ void Advance(float share) {
 }
 
 void StartMidway(Playtest& game) {
-    StartInHub(game, {.lastCompletedWorld = WorldIndex::Of(0, 2),
-                      .gold = 20'000,
-                      .gems = 600,
-                      .lessonsGiven = false,
-                      .prepare = [] { Advance(0.3f); }});
+    StartInHub(
+        game,
+        {.lastCompletedWorld = WorldIndex::Of(0, 2), .gold = 20'000, .gems = 600, .lessonsGiven = false, .prepare = [] {
+             Advance(0.3f);
+         }});
 }
 
 void StartFinished(Playtest& game) {
-    StartInHub(game, {.lastCompletedWorld = WorldIndex::Count - 1,
-                      .gold = 5'000'000,
-                      .gems = 100'000,
-                      .prepare = [] { Advance(0.9f); }});
+    StartInHub(game, {.lastCompletedWorld = WorldIndex::Count - 1, .gold = 5'000'000, .gems = 100'000, .prepare = [] {
+                          Advance(0.9f);
+                      }});
 }
 
 }  // namespace
