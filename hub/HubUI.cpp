@@ -1,5 +1,7 @@
 #include "hub/HubUI.h"
 
+#include <algorithm>
+
 #include "hub/HubCamera.h"
 #include "hub/HubPanel.h"
 #include "hub/HubScene.h"

@@ -1,5 +1,7 @@
 #include "hub/cards/HubCardsPanel.h"
 
+#include <algorithm>
+
 #include "hub/HubUI.h"
 #include "hub/cards/CardFab.h"
 #include "hub/shared/NextStep.h"

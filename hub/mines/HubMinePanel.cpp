@@ -1,5 +1,7 @@
 #include "hub/mines/HubMinePanel.h"
 
+#include <algorithm>
+
 #include "hub/HubUI.h"
 #include "hub/shared/Ladder.h"
 #include "hub/shared/PrizeView.h"

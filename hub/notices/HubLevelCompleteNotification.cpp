@@ -1,5 +1,7 @@
 #include "hub/notices/HubLevelCompleteNotification.h"
 
+#include <algorithm>
+
 #include "hub/HubUI.h"
 #include "hub/shared/GiftReceipt.h"
 #include "hub/shared/PrizeView.h"

@@ -1,5 +1,7 @@
 #include "hub/settings/HubSettingsPanel.h"
 
+#include <algorithm>
+
 #include "platform/device/Device.h"
 #include "platform/ui/Label.h"
 #include "services/localization/Tr.h"

@@ -28,8 +28,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const Data& source) {
     clip->loop = data["loop"] && data["loop"].Bool();
     for (const auto& [name, keys] : tracks) clip->tracks.emplace_back(name, keys, options);
     // Switches go last, because one may stop the very player that is writing the pose.
-    std::ranges::stable_partition(
-        clip->tracks, [](const Track& track) { return track.property.kind != AnimatedProperty::Kind::Active; });
+    std::stable_partition(clip->tracks.begin(), clip->tracks.end(),
+                          [](const Track& track) { return track.property.kind != AnimatedProperty::Kind::Active; });
     clip->ReadEvents(data["events"]);
     clip->ReadLength(data["length"]);
     return clip;

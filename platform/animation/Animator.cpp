@@ -1,7 +1,6 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
-#include <ranges>
 
 REGISTER(Animator)
 
@@ -119,10 +118,11 @@ float Animator::SpeedOf(const State* state) const {
 }
 
 const Animator::State* Animator::RestingState(const Layer& layer) const {
-    for (const State& state : std::views::reverse(layer.authored->states)) {
-        if (state.trigger.empty() && (!state.condition || _parameters[*state.condition] != 0)) return &state;
+    const State* resting = nullptr;
+    for (const State& state : layer.authored->states) {
+        if (state.trigger.empty() && (!state.condition || _parameters[*state.condition] != 0)) resting = &state;
     }
-    return nullptr;
+    return resting;
 }
 
 bool Animator::IsDueToRest(const Layer& layer) const {

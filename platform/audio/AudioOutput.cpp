@@ -101,7 +101,7 @@ void AudioOutput::SetPaused(bool paused) {
 }
 
 std::vector<float> AudioOutput::Render(float seconds) {
-    const int frames = static_cast<int>(seconds * kLoopbackRate + 0.5f);
+    const int frames = static_cast<int>(std::lround(seconds * kLoopbackRate));
     std::vector<float> mix(static_cast<size_t>(frames) * kChannels);
     if (_device && _kind == Kind::Loopback && !_paused) {
         alcRenderSamplesSOFT(static_cast<ALCdevice*>(_device), mix.data(), frames);

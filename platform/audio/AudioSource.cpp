@@ -10,7 +10,7 @@ void AudioSource::Play() {
     if (clip) Mixer::Current().Start(*this, clip, Mixer::Role::Clip);
 }
 
-void AudioSource::PlayOneShot(Asset<AudioClip> oneShot) {
+void AudioSource::PlayOneShot(const Asset<AudioClip>& oneShot) {
     if (IsRunning() && oneShot) Mixer::Current().Start(*this, oneShot, Mixer::Role::OneShot);
 }
 

@@ -22,7 +22,7 @@ public:
     /// Plays `clip` from its beginning, in place of what the last Play started.
     void Play();
     /// Plays a clip once, at the present pitch, over whatever else is playing.
-    void PlayOneShot(Asset<AudioClip> oneShot);
+    void PlayOneShot(const Asset<AudioClip>& oneShot);
     void Stop();
     /// Follows the scene's clock, so the answer is the same with and without an output.
     bool IsPlaying() const;

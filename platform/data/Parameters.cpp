@@ -74,7 +74,7 @@ Data Parameters::ApplyToScalar(const Data& scalar) const {
         const bool first = dollar == 0 && rest.size() == scalar.Text().size();
         result += rest.substr(0, dollar);
         rest.remove_prefix(dollar + 1);
-        const Data value = TakePlaceholder(rest, scalar);
+        Data value = TakePlaceholder(rest, scalar);
         if (first && rest.empty()) return value;
         // A text built on an optional parameter is as absent as the parameter.
         if (!value) return Data::Null(scalar.Where());

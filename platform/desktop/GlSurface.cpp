@@ -43,6 +43,10 @@ SDL_Window* GlSurface::OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without either there can be no Wayland display, and looking for one would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
     SDL_Rect desktop{};
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
         throw std::runtime_error("there is no display to open a window on");

@@ -24,7 +24,7 @@ bool Eventually(const std::function<bool()>& condition) {
 struct MainTest : GameFixture {
     std::string GameCommand(const std::string& environment) {
         return fmt::format(
-            "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} XDG_RUNTIME_DIR=/none ALSOFT_DRIVERS=none "
+            "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR {} ALSOFT_DRIVERS=none "
             "bannermarch --profile '{}' --time-url '' --game-data-url ''",
             environment, Profile());
     }
@@ -39,6 +39,7 @@ struct MainTest : GameFixture {
 
 TEST_F(MainTest, SaysWhatIsWrongWithItsSurroundings) {
     ExpectOneLineAndFailure(GameCommand("-u DISPLAY"), "no display");
+    ExpectOneLineAndFailure(GameCommand("-u DISPLAY XDG_RUNTIME_DIR=/none"), "no display");
     ExpectOneLineAndFailure(GameCommand("SDL_VIDEODRIVER=dummy"), "OpenGL ES 3.0 is needed");
     ExpectOneLineAndFailure(GameCommand("") + " --profile /dev/null/profile", "cannot keep progress in");
     const ProfileLock firstCopy(Profile());

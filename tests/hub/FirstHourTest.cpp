@@ -1,8 +1,5 @@
 #include "level/GameLevel.h"
-#include "state/database/BD.h"
-#include "state/items/Bag.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 #include "tools/playtest/Lessons.h"
 
 namespace {
@@ -10,7 +7,7 @@ namespace {
 constexpr double kLongestLevelSeconds = 900;
 
 /// A new player, who has nothing but a finger.
-class FirstHourTest : public GameFixture {
+class FirstHourTest : public StateFixture {
 protected:
     void PressInTurn(std::initializer_list<const char*> controls) {
         for (const char* control : controls) WaitAndPress(control);
@@ -64,7 +61,7 @@ protected:
               "BD.worlds[2].playedCount", "BD.worlds[2].sectorRewards"}) {
             progress[field] = Get(field);
         }
-        for (const GameItem* item : Bag::Instance()->Items()) progress["items"].push_back(item->ident);
+        for (const GameItem* item : Wallet().Items()) progress["items"].push_back(item->ident);
         return progress;
     }
 };
@@ -79,7 +76,7 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     ASSERT_EQ(Get("BD.worlds[1].isCompleted"), true);
     GoHomeFromLevel(*this);
 
-    World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
+    World& world = *Db().worlds.at(WorldIndex::FirstCampaign);
     WeakenEnemies(world);
     const int leadership = Get("Provider.leadership");
     PressInTurn({"HubTutorial.HideAfterTutorLevelPanel", "HubTutorial.UpgradesTutorialNextStep",
@@ -99,7 +96,7 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     ASSERT_EQ(Get("BD.worlds[2].isCompleted"), true);
     GoHomeFromLevel(*this);
 
-    int expectedGold = Bag::Instance()->gold + world.completeReward.gold;
+    int expectedGold = Wallet().gold + world.completeReward.gold;
     PressInTurn({"HubLevelCompleteNotification.TakeReward", "HubUI.ClickButtonPlay",
                  "HubMiniGamesManager.HideMiniGamesEnabledNotification", "PlaySelector.ClickToMainStory",
                  "PreStartScreen.ButtonSelectLevel(0)"});
@@ -107,8 +104,8 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
         PressInTurn({"PreStartScreen.ButtonGetPathReward", "Reward/Window/ButtonOk"});
         if (reward.sectorRewardType == SectorReward::SectorRewardType::Gold) expectedGold += reward.rewardCount;
     }
-    EXPECT_EQ(Bag::Instance()->gold, expectedGold);
-    EXPECT_EQ(Bag::Instance()->Items().size(), 1);
+    EXPECT_EQ(Wallet().gold, expectedGold);
+    EXPECT_EQ(Wallet().Items().size(), 1);
 
     const Json progress = Progress();
     RestartGame(*this);

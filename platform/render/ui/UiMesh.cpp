@@ -1,6 +1,6 @@
 #include "platform/render/ui/UiMesh.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -36,9 +36,9 @@ void UiMesh::Add(const Polygon& polygon, const Paint& paint, const std::optional
 void UiMesh::Finish() {
     _visible.clear();
     _covers.clear();
-    for (const Piece& piece : _pieces | std::views::reverse) {
-        AddVisible(piece, 0, _visible);
-        if (piece.opaque) _covers.push_back(piece.polygon.Bounds());
+    for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
+        AddVisible(*piece, 0, _visible);
+        if (piece->opaque) _covers.push_back(piece->polygon.Bounds());
     }
 
     _vertices.clear();
@@ -46,8 +46,8 @@ void UiMesh::Finish() {
     _batches.clear();
     // Nothing is left under the opaque pieces, so they can all go first, in one batch.
     for (const bool opaque : {true, false}) {
-        for (const Piece& piece : _visible | std::views::reverse) {
-            if (piece.opaque == opaque) Emit(piece);
+        for (auto piece = _visible.rbegin(); piece != _visible.rend(); ++piece) {
+            if (piece->opaque == opaque) Emit(*piece);
         }
     }
 }

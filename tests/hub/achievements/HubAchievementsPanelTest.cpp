@@ -1,15 +1,13 @@
-#include "state/database/BD.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
-class HubAchievementsPanelTest : public GameFixture {
+class HubAchievementsPanelTest : public StateFixture {
 protected:
     /// The first achievement gets two tiers.
     void OpenWithKills(int kills, bool showAds) {
         StartInHub(*this, {.showAds = showAds, .prepare = [kills] {
-                               Achievement& first = BD::Instance()->achievements[AchievementIndex::Kills];
+                               Achievement& first = Db().achievements[AchievementIndex::Kills];
                                first.progressStep = {10, 25};
                                first.goldReward = {100, 300};
                                first.gemReward = {1, 3};
@@ -33,7 +31,7 @@ TEST_F(HubAchievementsPanelTest, TiersAreClaimedInTurnUntilTheRowIsCompleted) {
 
     WaitAndPress("HubAchievementsPanel.HidePanel");
     EXPECT_FALSE(IsActive("ButtonAchievements/Indicator"));
-    BD::Instance()->achievements[AchievementIndex::Kills].currProgress = 35;
+    Db().achievements[AchievementIndex::Kills].currProgress = 35;
     Press("ButtonAchievements");
     Press("HubAchievementsPanel.ShowGetRewardPanel(0)");
     Press("HubAchievementsPanel.GetAdsReward");

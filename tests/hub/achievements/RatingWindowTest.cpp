@@ -1,15 +1,13 @@
-#include "state/items/Bag.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class RatingWindowTest : public GameFixture {
+class RatingWindowTest : public StateFixture {
 protected:
     void ExpectOneGift() {
-        const Bag& bag = *Bag::Instance();
+        const Bag& bag = Wallet();
         EXPECT_EQ(bag.gold, 2500);
         EXPECT_EQ(bag.gem, 25);
         ASSERT_EQ(bag.Items().size(), 1u);

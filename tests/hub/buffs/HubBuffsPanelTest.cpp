@@ -46,7 +46,7 @@ TEST_F(HubBuffsPanelTest, StepsCostGemsAndALongerDurationWaitsForTheNextStart) {
 
     ComeBack(kHour);
     EXPECT_EQ(TextAt("Gold/UpgradeDuration/Param/EffectPanel/_text"), "45 min ► 60 min");
-    const auto& effects = BD::Instance()->buffs[BuffIndex::Chests].effectSteps;
+    const auto& effects = Db().buffs[BuffIndex::Chests].effectSteps;
     EXPECT_EQ(TextAt("Chests/UpgradeEffect/Param/EffectPanel/_text"),
               fmt::format("{}% ► {}%", effects[1].value, effects[2].value));
     Press("HubBuffsPanel.ActivateGoldBonus");

@@ -1,13 +1,9 @@
 #include "hub/daily/HubDailyPanel.h"
-#include "state/player/Provider.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
-constexpr double kDay = 24 * 3600;
-
-class HubDailyPanelTest : public GameFixture {
+class HubDailyPanelTest : public StateFixture {
 protected:
     void OpenOffer() {
         Press("ButtonDaily");
@@ -54,7 +50,7 @@ TEST_F(HubDailyPanelTest, PaysOnceADayAndAnAbsenceSkipsNothing) {
 
 TEST_F(HubDailyPanelTest, TheLastDayIsDoubledByAnAdAndFinishesTheCalendar) {
     constexpr int kLast = HubDailyPanel::kDays - 1;
-    StartInHub(*this, {.prepare = [] { Provider::Instance()->dailyRewardNumber = kLast; }});
+    StartInHub(*this, {.prepare = [] { State().dailyRewardNumber = kLast; }});
     OpenOffer();
     Press("HubDailyPanel.GetAdsReward");
     EXPECT_EQ(Get("Bag.gold"), 0);

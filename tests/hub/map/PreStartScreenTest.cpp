@@ -1,12 +1,10 @@
-#include "state/database/BD.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
 constexpr const char* kCloseMiniGamesNotice = "HubMiniGamesManager.HideMiniGamesEnabledNotification";
 
-class PreStartScreenTest : public GameFixture {
+class PreStartScreenTest : public StateFixture {
 protected:
     void OpenMap() {
         Press("HubUI.ClickButtonPlay");
@@ -30,7 +28,7 @@ TEST_F(PreStartScreenTest, OpensOnTheFirstLevelNotWonAndLocksThoseAfterIt) {
         Press("PreStartScreen.ButtonSelectLevel(0)");
         EXPECT_EQ(CanPress("PreStartScreen.ClickToTrip"), position >= 4);
         Press("PreStartScreen.HideScreen");
-        BD::Instance()->worlds.at(WorldIndex::FirstCampaign + position)->isCompleted = true;
+        Db().worlds.at(WorldIndex::FirstCampaign + position)->isCompleted = true;
     }
     OpenMap();
     Press("PreStartScreen.ClickToTrip");
@@ -41,7 +39,7 @@ TEST_F(PreStartScreenTest, OpensOnTheFirstLevelNotWonAndLocksThoseAfterIt) {
 
 TEST_F(PreStartScreenTest, ASectorRewardIsPaidOnceItIsReachedAndOnlyOnce) {
     StartInHub(*this);
-    World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
+    World& world = *Db().worlds.at(WorldIndex::FirstCampaign);
     const SectorReward reward = world.sectorRewards[1];
     world.bestSector = reward.targetSector - 1;
     OpenMap();

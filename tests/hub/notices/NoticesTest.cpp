@@ -1,24 +1,20 @@
 #include "hub/HubUI.h"
 #include "hub/notices/HubLevelCompleteNotification.h"
 #include "hub/notices/HubTutorial.h"
-#include "state/database/BD.h"
-#include "state/items/Bag.h"
-#include "state/save/SaveFormat.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
-class NoticesTest : public GameFixture {
+class NoticesTest : public StateFixture {
 protected:
     /// Takes a gift and starts again from what a crash in that frame leaves on the disk.
     void CrashWhileTaking(const std::function<void()>& take, bool afterTheSave) {
-        const std::string oldSave = ReadFile(SaveFormat::kFileName);
+        const std::string oldSave = ReadFile(kSaveFile);
         take();
-        const std::string save = afterTheSave ? ReadFile(SaveFormat::kFileName) : oldSave;
+        const std::string save = afterTheSave ? ReadFile(kSaveFile) : oldSave;
         const std::string preferences = ReadFile("preferences.json");
         Close();
-        WriteFile(SaveFormat::kFileName, save);
+        WriteFile(kSaveFile, save);
         WriteFile("preferences.json", preferences);
         Start();
         WaitForGameStart(*this);
@@ -28,7 +24,7 @@ protected:
 TEST_F(NoticesTest, AFirstVictorysRewardOutlastsTheGameAndIsPaidOnce) {
     constexpr int kWorld = 7;
     StartInLevel(*this, kWorld, {.lastCompletedWorld = kWorld - 1});
-    const CompleteReward reward = BD::Instance()->worlds.at(kWorld)->completeReward;
+    const CompleteReward reward = Db().worlds.at(kWorld)->completeReward;
     Invoke("GameLevel.EndLevel(true, false)");
     const Json item = Get("HubLevelCompleteNotification._itemForReward.ident");
     const int gold = Get("Bag.gold");
@@ -42,7 +38,7 @@ TEST_F(NoticesTest, AFirstVictorysRewardOutlastsTheGameAndIsPaidOnce) {
     EXPECT_FALSE(IsActive("HubUI/LevelComplete"));
     EXPECT_EQ(Get("Bag.gold"), gold + reward.gold);
     EXPECT_EQ(Get("Bag.gem"), reward.gem);
-    const std::vector<GameItem*> items = Bag::Instance()->Items();
+    const std::vector<GameItem*> items = Wallet().Items();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->ident, item);
     EXPECT_EQ(items[0]->gradeLevel, reward.itemGradeLevel);
@@ -50,7 +46,7 @@ TEST_F(NoticesTest, AFirstVictorysRewardOutlastsTheGameAndIsPaidOnce) {
 
 TEST_F(NoticesTest, AVictoryThatWasNotSavedLeavesNoReward) {
     StartInHub(*this);
-    HubUI::Instance()->levelCompleteNotification->Initialize(*BD::Instance()->worlds.at(WorldIndex::FirstCampaign));
+    HubUI::Instance()->levelCompleteNotification->Initialize(*Db().worlds.at(WorldIndex::FirstCampaign));
     RestartGame(*this);
     EXPECT_FALSE(IsActive("HubUI/LevelComplete"));
 }
@@ -72,7 +68,7 @@ TEST_F(NoticesTest, TheWelcomeGiftOutlastsTheGameAndIsPaidOnce) {
 
 TEST_F(NoticesTest, ACrashOnEitherSideOfTheSaveNeitherLosesAGiftNorRepeatsIt) {
     StartInHub(*this, {.lastCompletedWorld = WorldIndex::FirstCampaign});
-    World& world = *BD::Instance()->worlds.at(WorldIndex::FirstCampaign);
+    World& world = *Db().worlds.at(WorldIndex::FirstCampaign);
     const int gold = 500 + world.completeReward.gold;
     HubUI::Instance()->levelCompleteNotification->Initialize(world);
     HubUI::Instance()->hubTutorial->PrepareWelcome();
@@ -93,8 +89,8 @@ TEST_F(NoticesTest, ACrashOnEitherSideOfTheSaveNeitherLosesAGiftNorRepeatsIt) {
 TEST_F(NoticesTest, ADefeatBringsAdviceUntilAHundredUpgradesAreBought) {
     StartInHub(*this);
     const auto loseWith = [&](int upgrades) {
-        BD::Instance()->heroUpgrades.at(0).staticStep = 50;
-        BD::Instance()->heroUpgrades.at(1).staticStep = upgrades - 50;
+        Db().heroUpgrades.at(0).staticStep = 50;
+        Db().heroUpgrades.at(1).staticStep = upgrades - 50;
         Press("HubUI.ClickButtonPlay");
         WaitAndPress("PreStartScreen.ClickToTrip");
         WaitForTransition(*this);

@@ -1,14 +1,11 @@
 #include "platform/ui/Rect.h"
-#include "state/items/Bag.h"
-#include "state/player/BattlePassBD.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
 using enum BattlePassReward::RewardType;
 
-class HubProgressPanelTest : public GameFixture {
+class HubProgressPanelTest : public StateFixture {
 protected:
     /// Every level costs 10 points.
     void StartWithPoints(int points, int gems = 0) {
@@ -74,13 +71,13 @@ TEST_F(HubProgressPanelTest, ThePremiumTrackIsChargedOnceAndOpensTheRowsAlreadyR
     Press("Level1/PremiumRewardPanel");
     Press("HubProgressPanel.BuyPremiumBattlePassForGem");
     EXPECT_EQ(Get("Provider.premiumBattlePass"), false);
-    Bag::Instance()->AddGem(1);
+    Wallet().AddGem(1);
     Press("HubProgressPanel.BuyPremiumBattlePassForGem");
     EXPECT_EQ(Get("Bag.gem"), 0);
     EXPECT_TRUE(IsActive("Level1/PremiumRewardPanel/Indicator"));
     EXPECT_FALSE(IsActive("Level2/PremiumRewardPanel/Indicator"));
 
-    Bag::Instance()->AddGem(1000);
+    Wallet().AddGem(1000);
     Invoke("HubProgressPanel.BuyPremiumBattlePassForGem");
     Press("Level1/PremiumRewardPanel");
     Wait(1);
@@ -89,8 +86,8 @@ TEST_F(HubProgressPanelTest, ThePremiumTrackIsChargedOnceAndOpensTheRowsAlreadyR
     RestartGame(*this);
     EXPECT_EQ(Get("Bag.gem"), 1000);
     EXPECT_EQ(Get("Provider.premiumBattlePass"), true);
-    ASSERT_EQ(Bag::Instance()->Items().size(), 1u);
-    EXPECT_EQ(Bag::Instance()->Items()[0]->gradeLevel, 2);
+    ASSERT_EQ(Wallet().Items().size(), 1u);
+    EXPECT_EQ(Wallet().Items()[0]->gradeLevel, 2);
 }
 
 }  // namespace

@@ -1,13 +1,8 @@
-#include "state/database/BD.h"
-#include "state/items/Bag.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
-constexpr double kDay = 24 * 3600;
-
-class HubShopPanelTest : public GameFixture {
+class HubShopPanelTest : public StateFixture {
 protected:
     /// Presses each daily offer once more than it allows.
     void UseEveryDailyOffer() {
@@ -44,7 +39,7 @@ TEST_F(HubShopPanelTest, DailyOffersRunOutAndComeBackOnANewDay) {
 }
 
 TEST_F(HubShopPanelTest, GoldGrowsWithUpgradesAndAdsPayOnceWatched) {
-    StartInHub(*this, {.gems = 290, .prepare = [] { BD::Instance()->heroUpgrades[0].staticStep = 1; }});
+    StartInHub(*this, {.gems = 290, .prepare = [] { Db().heroUpgrades[0].staticStep = 1; }});
     Press("ButtonShop");
     EXPECT_EQ(TextAt("GoldFree/Header/Text"), "162");
     Press("HubShopPanel.BuyGold(2)");

@@ -1,12 +1,8 @@
-#include "state/database/BD.h"
-#include "state/items/Bag.h"
-#include "state/player/Provider.h"
-#include "tests/support/GameFixture.h"
-#include "tools/playtest/Boot.h"
+#include "tests/state/StateFixture.h"
 
 namespace {
 
-class HubUpgradesPanelTest : public GameFixture {
+class HubUpgradesPanelTest : public StateFixture {
 protected:
     void Show(const std::string& category) {
         if (!IsActive("UPGRADE")) Press("ButtonUpgrades");
@@ -16,7 +12,7 @@ protected:
 
 TEST_F(HubUpgradesPanelTest, EveryPurchaseTakesExactlyItsPriceAndIsSaved) {
     StartInHub(*this);
-    BD& bd = *BD::Instance();
+    BD& bd = Db();
     struct Purchase {
         const char* category;
         std::string button;
@@ -44,12 +40,12 @@ TEST_F(HubUpgradesPanelTest, EveryPurchaseTakesExactlyItsPriceAndIsSaved) {
     int upgrades = 0;
     for (const Purchase& purchase : purchases) {
         SCOPED_TRACE(purchase.button);
-        Bag::Instance()->gold = purchase.price - 1;
+        Wallet().gold = purchase.price - 1;
         Show(purchase.category);
         Press("HubUpgradesPanel." + purchase.button);
         EXPECT_NE(Get(purchase.field), purchase.after);
 
-        Bag::Instance()->AddGold(1);
+        Wallet().AddGold(1);
         Press("HubUpgradesPanel." + purchase.button);
         EXPECT_EQ(TextAt("Stats/Gold/_value"), "0");
         upgrades += purchase.countsAsUpgrade;
@@ -63,8 +59,8 @@ TEST_F(HubUpgradesPanelTest, EveryPurchaseTakesExactlyItsPriceAndIsSaved) {
 TEST_F(HubUpgradesPanelTest, APurchaseWithoutANextStepTakesNothing) {
     constexpr int kGold = 1'000'000;
     StartInHub(*this, {.gold = kGold});
-    BD& bd = *BD::Instance();
-    Provider::Instance()->leadership = static_cast<int>(bd.leadershipPrice.size());
+    BD& bd = Db();
+    State().leadership = static_cast<int>(bd.leadershipPrice.size());
     bd.skills.at(0).currLevel = bd.skills.at(0).levels.LastIndex();
     bd.heroUpgrades.at(0).staticStep = bd.heroUpgrades.at(0).steps.LastIndex();
     for (const char* category : {"ACTION", "HERO"}) {

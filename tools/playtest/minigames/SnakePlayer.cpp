@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
+#include <span>
 
 #include "minigames/snake/PlayerController.h"
 #include "minigames/snake/SnakeGameEngine.h"
@@ -28,8 +28,7 @@ constexpr float kCostOfStep = 0.15f;
 const std::array<Vec3, 4> kRound = {{{14, 0, 13}, {14, 0, -13}, {-14, 0, -13}, {-14, 0, 13}}};
 constexpr float kCornerReached = 4;
 
-template <class Points>
-float DistanceToNearest(Vec3 from, const Points& points) {
+float DistanceToNearest(Vec3 from, std::span<const Vec3> points) {
     float nearest = std::numeric_limits<float>::max();
     for (const Vec3& point : points) nearest = std::min(nearest, glm::distance(from, point));
     return nearest;
@@ -45,9 +44,10 @@ void DragTail(std::vector<Vec3>& column) {
 /// How far the hero is inside the room that he should leave to things.
 float Intrusion(const std::vector<Vec3>& column, const std::vector<Vec3>& obstacles) {
     const Vec3 hero = column.front();
-    return std::max({0.f, std::abs(hero.x) - kFenceLimit, std::abs(hero.z) - kFenceLimit,
-                     kObstacleRoom - DistanceToNearest(hero, obstacles),
-                     kTailRoom - DistanceToNearest(hero, column | std::views::drop(2))});
+    return std::max(
+        {0.f, std::abs(hero.x) - kFenceLimit, std::abs(hero.z) - kFenceLimit,
+         kObstacleRoom - DistanceToNearest(hero, obstacles),
+         kTailRoom - DistanceToNearest(hero, std::span(column).subspan(std::min<size_t>(2, column.size())))});
 }
 
 }  // namespace
