@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "platform/render/Camera.h"
 #include "platform/render/View.h"
 #include "platform/render/ui/ImagePainter.h"

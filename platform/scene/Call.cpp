@@ -109,7 +109,7 @@ std::string Call::ToString(const Node* caller) const {
     if (!_method) return "";
     const Component* target = _type && caller ? NearTarget(*caller) : nullptr;
     const ClassInfo& type = target ? target->Class() : _type ? *_type : NodeMethods();
-    const std::string name = fmt::format("{}.{}", type.name, _method->name);
+    std::string name = fmt::format("{}.{}", type.name, _method->name);
     if (_arguments.empty()) return name;
     std::vector<std::string> arguments;
     for (const Data& argument : _arguments) arguments.push_back(argument.ToJson());

@@ -33,7 +33,7 @@ protected:
 
     /// How far a value moves while something happens.
     template <class Value>
-    static Gauge Gain(Value& value, std::function<void()> action) {
+    static Gauge Gain(Value& value, const std::function<void()>& action) {
         return [&value, action] {
             const Value before = value = 1;
             action();

@@ -4,8 +4,6 @@
 
 namespace {
 
-using testing::HasSubstr;
-
 class MiniGameScreen : public MiniGameFixture {
 protected:
     static MiniGames::Snake::SnakeGameEngine& Snake() { return *MiniGames::Snake::SnakeGameEngine::Instance(); }

@@ -14,7 +14,7 @@ struct LoopbackServer::State {
     std::atomic<bool> stopping = false;
     std::thread listener;
 
-    std::string Add(std::function<void(httplib::Response&)> respond) {
+    std::string Add(const std::function<void(httplib::Response&)>& respond) {
         const std::string path = fmt::format("/{}", ++pages);
         server.Get(path, [this, respond](const httplib::Request&, httplib::Response& response) {
             ++requests;

@@ -1,5 +1,7 @@
 #include "tools/playtest/ScreenSurvey.h"
 
+#include <algorithm>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,5 +1,7 @@
 #include "platform/render/model/Shape.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/data/Assets.h"

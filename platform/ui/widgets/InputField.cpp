@@ -1,5 +1,7 @@
 #include "platform/ui/widgets/InputField.h"
 
+#include <algorithm>
+
 #include "platform/scene/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/text/Unicode.h"

@@ -19,7 +19,7 @@ protected:
         Player& hero = *Player::Instance();
         const Guard& guard = hero.AddGuard(Template<Guard>(Data("guards/swordsman1")), 0);
         hero.StartSkillCooldown(SkillIndex::Slash);
-        const Measures measures = {
+        Measures measures = {
             {kVornerkerSword, guard.GetPower()},
             {kWindWand, guard.GetAttackSpeed()},
             {kFlamingRing, guard.GetCritChance()},

@@ -101,8 +101,8 @@ TEST_F(MeshTest, BadShapesStopTheLoadWithTheirPlace) {
         {"{shape: missing}", "shapes/missing"}, {"{shape: loop}", "contain itself"},
     };
     for (const auto& [shape, message] : cases) {
-        EXPECT_THAT([&] { Build(shape); }, ThrowsMessage<DataError>(AllOf(HasSubstr(":1"), HasSubstr(message))))
-            << shape;
+        const auto build = [this, shape = shape] { Build(shape); };
+        EXPECT_THAT(build, ThrowsMessage<DataError>(AllOf(HasSubstr(":1"), HasSubstr(message)))) << shape;
     }
 }
 

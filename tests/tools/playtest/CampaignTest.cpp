@@ -17,7 +17,7 @@ auto Between(T low, T high) {
 }
 
 Json Play(const Habits& habits) {
-    const Json report = RunCampaign({.habits = habits});
+    Json report = RunCampaign({.habits = habits});
     EXPECT_EQ(report["problems"], Json::array());
     return report;
 }

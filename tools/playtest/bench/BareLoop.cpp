@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <numeric>
+#include <vector>
 
 #include "platform/core/Math.h"
 

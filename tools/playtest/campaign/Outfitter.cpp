@@ -85,7 +85,7 @@ void Outfitter::UseCard(const std::string& card, const std::string& button) {
 
 std::string Outfitter::Find(const std::string& list, const std::string& picturePath, const std::string& picture) const {
     for (const std::string& cell : _person.Rows(list)) {
-        if (_person.Picture(cell + "/" + picturePath) == picture) return cell;
+        if (_person.Picture(fmt::format("{}/{}", cell, picturePath)) == picture) return cell;
     }
     return "";
 }

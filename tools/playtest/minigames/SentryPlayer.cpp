@@ -24,7 +24,7 @@ ScriptedPlayer::Touch SentryPlayer::Decide() {
 
     int health = 0;
     for (const Enemy* enemy : seen) health += enemy->hp;
-    if (const Touch skill = health >= kHardPressed ? ReadySkill() : Touch()) return skill;
+    if (Touch skill = health >= kHardPressed ? ReadySkill() : Touch()) return skill;
 
     const Node& nearest = *std::ranges::min(seen, {}, [](const Enemy* enemy) {
                                return glm::distance(enemy->node->Position(), enemy->target->Position());

@@ -6,7 +6,7 @@ class UiMeshTest : public testing::Test {
 protected:
     UiMeshTest() { mesh.Clear({200, 200}); }
 
-    void Add(const Box2& box, float alpha, std::optional<Box2> clip = {}) {
+    void Add(const Box2& box, float alpha, const std::optional<Box2>& clip = {}) {
         mesh.Add({box, {}}, {kWhite.WithAlpha(alpha)}, clip);
     }
 
