@@ -87,6 +87,10 @@ void Renderer::Draw(Scene& scene) {
     _stats = gl::Buffer::Count();
 }
 
+bool Renderer::WarmUp(Scene&) {
+    return false;
+}
+
 Bitmap Renderer::ReadPixels() const {
     const Output output;
     output.Bind();

@@ -24,6 +24,9 @@ public:
 
     /// Draws into the bound framebuffer, filling the current viewport.
     void Draw(Scene& scene);
+    /// Does a little of the work that would otherwise hold up a later frame, and tells whether any is left. Call it
+    /// before Draw, with the same framebuffer bound.
+    bool WarmUp(Scene& scene);
     /// The current viewport of the bound framebuffer.
     Bitmap ReadPixels() const;
     /// Of the last frame.

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "tests/support/GameFixture.h"
-#include "tests/support/Process.h"
+#include "tools/playtest/device/Process.h"
 
 namespace {
 

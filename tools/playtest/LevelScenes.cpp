@@ -41,6 +41,13 @@ void HireEscort(std::initializer_list<const char*> guards) {
     }
 }
 
+void SetOutUnbeatable(Playtest& game) {
+    if (game.CanPress("Tutorial.HideCurrencyHelpPanel")) game.Press("Tutorial.HideCurrencyHelpPanel");
+    HireEscort({"swordsman2", "barbarian1", "archer2", "swordsman1", "wizard1", "archer1"});
+    Player::Instance()->evasion = 100;
+    game.Press("GameLevel.SwitchPlayable");
+}
+
 void StageOrdinaryLevel(Playtest& game) {
     StartInLevel(game, WorldIndex::Of(0, 2));
     HireEscort({"swordsman1", "swordsman1", "archer1"});

@@ -12,3 +12,5 @@ void HireEscort(std::initializer_list<const char*> guards);
 void StageOrdinaryLevel(Playtest& game);
 /// Six guards against a crowd that neither falls nor arrives, at night, in heavy rain and at top speed.
 void StageBattleInStorm(Playtest& game, int enemyCount);
+/// Gives the level that has just opened a full escort and a hero whom nothing hits, and sets out.
+void SetOutUnbeatable(Playtest& game);

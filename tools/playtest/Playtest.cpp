@@ -98,6 +98,12 @@ void Playtest::Step(int frames) {
     RunFrames(frames, kFrameSeconds);
 }
 
+void Playtest::RunFrame() {
+    Session& session = Running();
+    session.device.clock.Advance(kFrameSeconds);
+    session.game.RunFrame(kFrameSeconds, std::exchange(session.away, 0));
+}
+
 void Playtest::Wait(double seconds) {
     RunFor(seconds, kFrameSeconds);
 }
@@ -232,7 +238,7 @@ std::string Playtest::TextAt(const std::string& path) {
     throw PlaytestError(fmt::format("no text shows at \"{}\"", path));
 }
 
-const Renderer& Playtest::Draw() {
+Renderer& Playtest::Draw() {
     Session& session = Running();
     if (!session.renderer) {
         GlSurface::OpenOffscreen();

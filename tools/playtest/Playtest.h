@@ -26,7 +26,7 @@ public:
     static constexpr double kPatienceSeconds = 30;
 
     explicit Playtest(PlaytestOptions options = {});
-    ~Playtest();
+    virtual ~Playtest();
 
     /// Read by each Start.
     PlaytestOptions options;
@@ -88,7 +88,7 @@ public:
     std::string TextAt(const std::string& path);
 
     /// Draws the frame as it stands into an off-screen target, which stays bound.
-    const Renderer& Draw();
+    Renderer& Draw();
     void Shot(const std::string& file);
 
     /// The messages since the last call, as [{"type", "message"}].
@@ -99,6 +99,8 @@ public:
 protected:
     /// The player's folder, which lasts through restarts.
     const std::string& Profile();
+    /// Every frame goes through here, whatever has asked for it.
+    virtual void RunFrame();
 
 private:
     struct Session;

@@ -1,6 +1,6 @@
 #include "platform/scene/Component.h"
 #include "tests/support/GameFixture.h"
-#include "tests/support/Process.h"
+#include "tools/playtest/device/Process.h"
 #include "tools/playtest/runs/Run.h"
 
 namespace Probe {

@@ -1,99 +1,112 @@
 #include <GLES3/gl3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
 
-#include "platform/desktop/GlSurface.h"
-#include "platform/render/Renderer.h"
-#include "tools/playtest/Playtest.h"
+#include "platform/desktop/DiskFiles.h"
 #include "tools/playtest/bench/BareLoop.h"
+#include "tools/playtest/bench/BenchReport.h"
 #include "tools/playtest/bench/BenchScenes.h"
+#include "tools/playtest/bench/Marches.h"
+#include "tools/playtest/bench/RealProgram.h"
+#include "tools/playtest/bench/TimedGame.h"
+#include "tools/playtest/bench/Timings.h"
 #include "tools/playtest/runs/Run.h"
 
 namespace {
 
-constexpr int kFrames = 120;
-
-/// Times in milliseconds. Their median leaves out first uses and what else the machine was doing.
-class Timings {
-public:
-    template <class Work>
-    void Measure(Work work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        _times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-
-    double Median() {
-        std::ranges::sort(_times);
-        return std::round(_times.at(_times.size() / 2) * 1000) / 1000;
-    }
-
-private:
-    std::vector<double> _times;
-};
+constexpr int kFrames = 40;
 
 /// The bare loop takes turns with the scene, so that both meet the same load on the machine.
-Json TimeScene(const BenchScene& scene, Playtest& game, const BareLoop& bareLoop, Timings& floor) {
-    Timings steps;
-    Timings frames;
+Json TimeFrames(const BenchScene& scene, TimedGame& game) {
+    const BareLoop bareLoop(game.options.size);
+    Timings steps, frames, work, floor;
     Renderer::Stats most;
+    game.DrawEvery(1);
     for (int i = 0; i < kFrames; ++i) {
-        frames.Measure([&] {
-            if (scene.act) scene.act(game);
-            steps.Measure([&] { game.Step(); });
-            const Renderer::Stats stats = game.Draw().GetStats();
-            glFinish();
-            most = {std::max(most.draws, stats.draws), std::max(most.triangles, stats.triangles)};
-        });
-        floor.Measure([&] {
-            bareLoop.Draw();
-            glFinish();
-        });
+        if (scene.act) scene.act(game);
+        game.Step();
+        steps.Add(game.Last().step);
+        frames.Add(game.Last().whole);
+        work.Add(game.Last().work);
+        most = {std::max(most.draws, game.LastStats().draws), std::max(most.triangles, game.LastStats().triangles)};
+
+        const Stopwatch watch;
+        bareLoop.Draw();
+        glFinish();
+        floor.Add(watch.Elapsed());
     }
-    return {{"step_ms", steps.Median()},
+    return {{"floor_ms", floor.Median()},
             {"frame_ms", frames.Median()},
+            {"times_floor", Rounded(frames.Median() / floor.Median())},
+            {"work_ms", work.Median()},
+            {"step_ms", steps.Median()},
             {"draws", most.draws},
             {"triangles", most.triangles}};
 }
 
-double TimeOpening(const BenchScene& scene, Playtest& game) {
-    game.Draw();
-    glFinish();
-    Timings opening;
-    opening.Measure([&] {
-        scene.open(game);
-        game.Step();
-        game.Draw();
-        glFinish();
-    });
-    return opening.Median();
+Json TimeScene(const BenchScene& scene, TimedGame& game) {
+    scene.prepare(game);
+    game.WarmUp();
+    game.DrawEvery(1);
+    if (scene.open) scene.open(game);
+    Json figures = TimeFrames(scene, game);
+    const TimedGame::FrameTime worst = game.TakeWorst();
+    figures.update({{"hitch_ms", Rounded(worst.whole)}, {"hitch_work_ms", Rounded(worst.work)}});
+    return figures;
 }
 
-bool IsWanted(const BenchScene& scene, const std::vector<std::string>& words) {
-    const auto isInName = [&](const std::string& word) { return scene.name.find(word) != std::string::npos; };
-    return words.empty() ? !scene.onRequest : std::ranges::any_of(words, isInName);
+/// Plays in a process of its own, in which no shader, sprite, glyph or sound has been used yet.
+Json PlayCold(const PlaytestOptions& options, const std::function<Json(TimedGame&)>& measure) {
+    const TemporaryFolder folder;
+    DiskFiles files(folder.Path());
+    if (const pid_t child = fork(); child != 0) {
+        if (child > 0) waitpid(child, nullptr, 0);
+        const std::optional<std::string> answer = files.Read("answer");
+        return answer ? Json::parse(*answer) : Json{{"errors", {"its process failed"}}};
+    }
+    Json answer;
+    try {
+        TimedGame game(options);
+        game.options.profile.clear();
+        answer["figures"] = measure(game);
+        answer["errors"] = game.TakeErrors();
+    } catch (const std::exception& error) {
+        answer["errors"] = {error.what()};
+    }
+    _exit(files.Write("answer", ToLine(answer)) ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 }  // namespace
 
 Json RunBench(const RunRequest& request) {
-    GlSurface::OpenOffscreen();
-    const BareLoop bareLoop(request.options.size);
-    Timings floor;
-    Json scenes = Json::array();
-    Json problems = Json::array();
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
+    setenv("ALSOFT_DRIVERS", "null", true);
+    BenchReport report;
+    bool anyWanted = false;
+    const auto isWanted = [&](const std::string& name, bool onRequest = false) {
+        const auto isInName = [&](const std::string& word) { return name.find(word) != std::string::npos; };
+        const bool wanted = request.words.empty() ? !onRequest : std::ranges::any_of(request.words, isInName);
+        if (wanted) ShowProgress(name);
+        anyWanted |= wanted;
+        return wanted;
+    };
+    const auto play = [&](const std::string& name, const std::function<Json(TimedGame&)>& measure) {
+        Json answer = PlayCold(request.options, measure);
+        for (const Json& error : answer["errors"]) report.AddProblem(name, error);
+        return answer["figures"];
+    };
+
     for (const BenchScene& scene : BenchScenes()) {
-        if (!IsWanted(scene, request.words)) continue;
-        ShowProgress(scene.name);
-        Playtest game(request.options);
-        game.options.scene = scene.file;
-        game.Start();
-        scene.prepare(game);
-        scenes.push_back({{"name", scene.name}});
-        if (scene.open) scenes.back()["open_ms"] = TimeOpening(scene, game);
-        scenes.back().update(TimeScene(scene, game, bareLoop, floor));
-        for (const std::string& error : game.TakeErrors()) problems.push_back(scene.name + ": " + error);
+        if (!isWanted(scene.name, scene.onRequest)) continue;
+        const Json figures = play(scene.name, [&](TimedGame& game) { return TimeScene(scene, game); });
+        if (!figures.is_null()) report.AddScene(scene, figures);
     }
-    if (scenes.empty()) throw PlaytestError("no scene has such a name");
-    return {{"floor_ms", floor.Median()}, {"scenes", scenes}, {"problems", problems}};
+    if (isWanted("endurance")) {
+        if (const Json figures = play("endurance", MeasureEndurance); !figures.is_null()) report.AddEndurance(figures);
+    }
+    if (isWanted("program")) report.AddProgram(MeasureRealProgram());
+    if (!anyWanted) throw PlaytestError("nothing has such a name");
+    return report.Finish();
 }

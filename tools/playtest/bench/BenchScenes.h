@@ -1,23 +1,26 @@
 #pragma once
 
-#include <span>
+#include <functional>
 #include <string>
+#include <vector>
 
-class Playtest;
+class TimedGame;
 
 /// One view that `playtest bench` times.
 struct BenchScene {
+    using Action = std::function<void(TimedGame& game)>;
+
     std::string name;
-    /// A scene file, or nothing for the game on a fresh profile.
-    std::string file;
-    /// Leads the started game to the view, which has to last for the few seconds that are timed.
-    void (*prepare)(Playtest& game);
-    /// What the player waits for after that, if anything: it is timed once, up to its first picture.
-    void (*open)(Playtest& game) = nullptr;
+    /// Starts the game and leads it to where the view is opened from.
+    Action prepare;
+    /// Opens the view, for the first time in the process. The longest frame from here on is the hitch. The view then
+    /// has to last for the seconds that are timed.
+    Action open = nullptr;
     /// The player's input before each timed frame, if any.
-    void (*act)(Playtest& game) = nullptr;
-    /// For a load that no player meets: it is timed only when it is named.
+    Action act = nullptr;
+    double mostHitchMs = 50;
+    /// For a load that no player meets: it is timed only when it is named, and has no limits.
     bool onRequest = false;
 };
 
-std::span<const BenchScene> BenchScenes();
+std::vector<BenchScene> BenchScenes();

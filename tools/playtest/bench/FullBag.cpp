@@ -1,6 +1,5 @@
 #include "tools/playtest/bench/FullBag.h"
 
-#include "hub/HubUI.h"
 #include "hub/equipment/HubEquipPanel.h"
 #include "platform/ui/widgets/ScrollList.h"
 #include "state/items/Bag.h"
@@ -8,20 +7,11 @@
 
 void StageFullBag(Playtest& game, int itemCount) {
     StartInHub(game);
-    // A software driver takes some 40 ms to compile its shaders for the first preview, however empty the bag.
-    OpenBag(game);
-    game.Wait(1);
-    game.Draw();
-    HubEquipPanel::Instance()->HidePanel();
     for (int i = 0; i < itemCount; ++i) {
         GameItem& item = Bag::Instance()->AddRandomEquipItemOfGrade(i % 4);
         item.enchantLevel = i % 7;
         item.isNew = i % 50 == 0;
     }
-}
-
-void OpenBag(Playtest&) {
-    HubUI::Instance()->ShowPanel("EQUIPMENT");
 }
 
 void ScrollBag(Playtest&) {

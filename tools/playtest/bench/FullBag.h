@@ -4,6 +4,5 @@ class Playtest;
 
 /// The hub, with that many items of every kind, grade and enchantment in the bag.
 void StageFullBag(Playtest& game, int itemCount);
-void OpenBag(Playtest& game);
 /// One frame of a fast fling.
 void ScrollBag(Playtest& game);

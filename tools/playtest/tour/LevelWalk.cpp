@@ -24,10 +24,7 @@ void EnterWithEscort(Tour& tour, int world) {
             if (entry.type == WaveEnemy::Type::Boss) entry.hp += kHealthToOutlastThePictures;
         }
     }
-    if (tour.CanPress("Tutorial.HideCurrencyHelpPanel")) tour.Press("Tutorial.HideCurrencyHelpPanel");
-    HireEscort({"swordsman2", "barbarian1", "archer2", "swordsman1", "wizard1", "archer1"});
-    Player::Instance()->evasion = 100;
-    tour.Press("GameLevel.SwitchPlayable");
+    SetOutUnbeatable(tour);
 }
 
 /// Fells the bosses on the way to the last one.

@@ -1,4 +1,4 @@
-#include "tests/support/Process.h"
+#include "tools/playtest/device/Process.h"
 
 #include <fmt/format.h>
 #include <spawn.h>

@@ -6,7 +6,7 @@
 
 #include "tools/playtest/device/TemporaryFolder.h"
 
-/// A shell command running beside the test, with the built programs on its PATH. It is ended with this object.
+/// A shell command running beside this one, with the built programs on its PATH. It is ended with this object.
 class Process {
 public:
     explicit Process(const std::string& command, const std::string& input = "");
@@ -16,6 +16,7 @@ public:
     int Finish();
     /// Asks it to end, as a desktop does at logging out, and returns the exit status.
     int Terminate();
+    pid_t Id() const { return _id; }
     /// What it has written so far.
     std::string Output() const;
     std::string Errors() const;
