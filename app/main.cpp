@@ -38,6 +38,8 @@ void RunFrames(Window& window) {
         game.RunFrame(elapsed.real, elapsed.away);
         audio.Follow(game.GetScene());
         window.BeginDrawing();
+        // Behind the boot screen, which must itself appear first.
+        if (Time::CurrentFrame().number > 1) renderer.WarmUp(game.GetScene());
         renderer.Draw(game.GetScene());
         window.Present();
         clock.Pace(Graphics::Current().targetFrameRate);

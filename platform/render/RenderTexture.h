@@ -11,7 +11,7 @@ class RenderTexture {
 public:
     static constexpr bool kPerScene = true;
 
-    /// In interface units; it gets as many pixels as those have on the screen.
+    /// In interface units; its pixels follow those that they have on the screen.
     Vec2 size{256, 256};
 
     /// Premultiplied by its alpha, bottom row at v = 0; null until a camera has drawn it.

@@ -2,12 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/core/Memory.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/OpaqueScreen.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/View.h"
+#include "platform/render/model/ShapeList.h"
 #include "platform/render/passes/Lighting.h"
 #include "platform/render/passes/MeshPainter.h"
 #include "platform/render/passes/ParticlePainter.h"
@@ -56,7 +59,9 @@ void ScissorTo(const Box2& box, Vec2 scale) {
 
 }  // namespace
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()), _ui(std::make_unique<UiPainter>()) {}
+Renderer::Renderer() : _passes(std::make_unique<Passes>()), _ui(std::make_unique<UiPainter>()), _rehearsal(std::make_unique<Rehearsal>(*_passes, *_ui)) {
+    Memory::ReturnLargeBlocksAtOnce();
+}
 
 Renderer::~Renderer() = default;
 
@@ -65,6 +70,7 @@ void Renderer::Draw(Scene& scene) {
     Graphics& graphics = scene.System<Graphics>();
     gl::Buffer::Count() = {};
     _ui->BeginFrame();
+    ShapeList::Trim();
     graphics.cameras.ForEach([&](Camera& camera) { DrawOffScreen(camera); });
 
     const Camera* camera = graphics.opaqueScreens.IsEmpty() ? Camera::Main() : nullptr;
@@ -75,8 +81,9 @@ void Renderer::Draw(Scene& scene) {
         ScissorTo(*inSight, Vec2(picture.Size()) / Vec2(output.size));
         DrawWorld(*camera, picture);
         picture.Resolve();
-        glDisable(GL_SCISSOR_TEST);
+        ScissorTo({inSight->min + Vec2(output.corner), inSight->max + Vec2(output.corner)}, Vec2(1));
         output.Fill(picture.Size());
+        glDisable(GL_SCISSOR_TEST);
         output.Bind();
     } else {
         output.Bind();
@@ -87,8 +94,12 @@ void Renderer::Draw(Scene& scene) {
     _stats = gl::Buffer::Count();
 }
 
-bool Renderer::WarmUp(Scene&) {
-    return false;
+bool Renderer::WarmUp(Scene& scene) {
+    if (_rehearsal->IsOver()) return false;
+    const Output output;
+    _rehearsal->DrawNext(output.size, scene.System<Graphics>().IsHighQuality());
+    output.Bind();
+    return true;
 }
 
 Bitmap Renderer::ReadPixels() const {

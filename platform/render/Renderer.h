@@ -10,6 +10,7 @@
 class Camera;
 class Graphics;
 class Passes;
+class Rehearsal;
 class Scene;
 class UiPainter;
 
@@ -24,8 +25,8 @@ public:
 
     /// Draws into the bound framebuffer, filling the current viewport.
     void Draw(Scene& scene);
-    /// Does a little of the work that would otherwise hold up a later frame, and tells whether any is left. Call it
-    /// before Draw, with the same framebuffer bound.
+    /// Does a little of the work that would otherwise hold up a later frame, and tells whether there was any. It
+    /// may spoil the bound framebuffer, so call it before Draw.
     bool WarmUp(Scene& scene);
     /// The current viewport of the bound framebuffer.
     Bitmap ReadPixels() const;
@@ -41,6 +42,7 @@ private:
 
     std::unique_ptr<Passes> _passes;
     std::unique_ptr<UiPainter> _ui;
+    std::unique_ptr<Rehearsal> _rehearsal;
     std::optional<gl::Framebuffer> _world;
     Stats _stats;
 };

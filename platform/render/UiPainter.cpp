@@ -26,6 +26,13 @@ bool IsSameScale(float a, float b) {
     return std::abs(a - b) <= a * kTolerance;
 }
 
+/// What pops in or pulses is stretched from the pictures that it needs at rest, and makes no others on its way.
+float ScaleWhileChanging(float scale, float resting) {
+    constexpr float kMostShrunk = 0.5f;
+    constexpr float kMostStretched = 1.12f;
+    return scale >= resting * kMostShrunk && scale <= resting * kMostStretched ? resting : scale;
+}
+
 }  // namespace
 
 UiPainter::UiPainter()
@@ -35,7 +42,7 @@ UiPainter::UiPainter()
                                        {gl::Attribute::Floats, 1, offsetof(UiMesh::Vertex, grey)}}) {}
 
 void UiPainter::BeginFrame() {
-    _atlas.Trim();
+    _atlas.Trim(Screen::Size());
     _lastScales = std::exchange(_scales, {});
 }
 
@@ -67,6 +74,13 @@ void UiPainter::Draw() {
     glDisable(GL_BLEND);
 }
 
+void UiPainter::Rehearse(const UiMesh::Paint& paint, Vec2 targetSize) {
+    Begin(targetSize);
+    _mesh.Add(Polygon({{0, 0}, targetSize}, {}), paint, std::nullopt);
+    _mesh.Finish();
+    Draw();
+}
+
 void UiPainter::Begin(Vec2 targetSize) {
     _targetSize = targetSize;
     _mesh.Clear(targetSize);
@@ -87,17 +101,24 @@ void UiPainter::Add(const Canvas& canvas, const Mat4& worldToPixels) {
     canvas.ForEachGraphic([&](const Graphic& graphic, const Placement& placement) {
         const Projection projection(placement, worldToPixels);
         if (!projection.IsVisible()) return;
+        const float scale = projection.Scale();
+        const bool steady = IsSteady(graphic, scale);
+        const float pictureScale = steady ? scale : ScaleWhileChanging(scale, RestingScale());
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-            ImagePainter(*image, placement, projection, _mesh).Paint(_atlas);
+            ImagePainter(*image, placement, projection, pictureScale, _mesh).Paint(_atlas);
         } else if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
-            LabelPainter(*label, placement, projection, IsSteady(*label, projection.Scale()), _mesh).Paint(_atlas);
+            LabelPainter(*label, placement, projection, pictureScale, steady, _mesh).Paint(_atlas);
         }
     });
 }
 
-bool UiPainter::IsSteady(const Label& label, float scale) {
-    if (IsSameScale(scale, _targetSize.x / Screen::kUnitsWide)) return true;
-    _scales[&label] = scale;
-    const auto last = _lastScales.find(&label);
+float UiPainter::RestingScale() const {
+    return _targetSize.x / Screen::kUnitsWide;
+}
+
+bool UiPainter::IsSteady(const Graphic& graphic, float scale) {
+    if (IsSameScale(scale, RestingScale())) return true;
+    _scales[&graphic] = scale;
+    const auto last = _lastScales.find(&graphic);
     return last != _lastScales.end() && IsSameScale(scale, last->second);
 }

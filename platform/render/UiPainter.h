@@ -10,7 +10,7 @@
 
 class Camera;
 class Canvas;
-class Label;
+class Graphic;
 
 /// Draws canvases over what is already in the target. A picture is first prepared and then drawn; in between it can
 /// tell what it will hide.
@@ -29,19 +29,22 @@ public:
     std::optional<Box2> Uncovered() const { return _mesh.Uncovered(); }
     /// Into the bound framebuffer, with no regard to depth. Leaves blending off.
     void Draw();
+    /// Fills the target with that paint.
+    void Rehearse(const UiMesh::Paint& paint, Vec2 targetSize);
 
 private:
     void Begin(Vec2 targetSize);
     void AddWorldCanvases(const Camera& camera);
     void Add(const Canvas& canvas, const Mat4& worldToPixels);
-    bool IsSteady(const Label& label, float scale);
+    float RestingScale() const;
+    bool IsSteady(const Graphic& graphic, float scale);
 
     Vec2 _targetSize;
     Atlas _atlas;
     UiMesh _mesh;
     UiShaders _shaders;
     gl::Buffer _buffer;
-    /// Of the labels that are not at the screen's own scale, in this frame and in the one before.
-    std::unordered_map<const Label*, float> _scales;
-    std::unordered_map<const Label*, float> _lastScales;
+    /// Of the graphics that are not at the screen's own scale, in this frame and in the one before.
+    std::unordered_map<const Graphic*, float> _scales;
+    std::unordered_map<const Graphic*, float> _lastScales;
 };

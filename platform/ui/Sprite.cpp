@@ -1,42 +1,64 @@
 #include "platform/ui/Sprite.h"
 
 #include <pugixml.hpp>
-#include <stb_image.h>
-#include <stb_image_resize.h>
 
+#include <cstring>
 #include <filesystem>
 
-#include "platform/core/Log.h"
+#include "platform/ui/PngRows.h"
 
 namespace {
 
-constexpr int kChannels = 4;
+constexpr int kChannels = PngRows::kChannels;
 constexpr int kAlpha = 3;
 
 std::string DrawingPath(const std::string& name) {
     return Assets::DataPath("sprites/" + name + ".svg");
 }
 
-/// A baked file with straight alpha; one clear pixel when it cannot be read.
-struct Baked {
-    explicit Baked(const std::string& name) {
-        const std::string path = Assets::BakedPath("sprites/" + name + ".png");
-        glm::ivec2 read;
-        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-            stbi_load(path.c_str(), &read.x, &read.y, nullptr, kChannels), stbi_image_free);
-        if (!pixels) {
-            Log::Error("Cannot read {}: {}", path, stbi_failure_reason());
-            return;
-        }
-        size = read;
-        bytes.assign(pixels.get(), pixels.get() + size.x * size.y * kChannels);
-    }
+PngRows OpenBaked(const std::string& name) {
+    return PngRows(Assets::BakedPath("sprites/" + name + ".png"));
+}
 
-    const std::uint8_t* At(int x, int y) const { return &bytes[(y * size.x + x) * kChannels]; }
-
-    glm::ivec2 size{1, 1};
-    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kChannels);
+/// The share that one old row or column has in a new one.
+struct Share {
+    int from;
+    float weight;
 };
+
+/// For each new row or column, the old ones that it lies over.
+std::vector<std::vector<Share>> Overlaps(int oldCount, int newCount) {
+    std::vector<std::vector<Share>> overlaps(newCount);
+    for (int i = 0; i < newCount; ++i) {
+        // In units that make both kinds of edge whole numbers.
+        const int begin = i * oldCount, end = begin + oldCount;
+        for (int from = begin / newCount; from * newCount < end; ++from) {
+            const int shared = std::min(end, (from + 1) * newCount) - std::max(begin, from * newCount);
+            overlaps[i].push_back({from, static_cast<float>(shared) / static_cast<float>(oldCount)});
+        }
+    }
+    return overlaps;
+}
+
+/// One pixel's channels, worked on all at once.
+using Channels = float __attribute__((vector_size(kChannels * sizeof(float))));
+using WholeChannels = int __attribute__((vector_size(kChannels * sizeof(int))));
+
+/// Flat colours make long runs of one pixel, which is converted once.
+void AddPremultiplied(const std::uint8_t* row, float weight, std::vector<Channels>& sums) {
+    std::uint32_t last = 0;
+    Channels share{};
+    for (Channels& sum : sums) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, row, kChannels);
+        if (pixel != std::exchange(last, pixel)) {
+            const WholeChannels straight = {row[0], row[1], row[2], 255};
+            share = __builtin_convertvector(straight, Channels) * (static_cast<float>(row[kAlpha]) * weight / 255);
+        }
+        sum += share;
+        row += kChannels;
+    }
+}
 
 /// Left, top, right and bottom, from one number or four; empty when the text is neither.
 std::optional<Vec4> ParseBorders(std::string_view text) {
@@ -81,32 +103,37 @@ std::optional<Color> Sprite::MiddleColor() const {
 }
 
 std::optional<Color> Sprite::FindMiddleColor() const {
-    const Baked baked(_name);
-    const Vec2 scale = Vec2(baked.size) / _size;
-    const glm::ivec2 from = glm::min(glm::ivec2(Vec2(_middle.min.x, _size.y - _middle.max.y) * scale), baked.size - 1);
+    PngRows baked = OpenBaked(_name);
+    const Vec2 scale = Vec2(baked.Size()) / _size;
+    const glm::ivec2 from = glm::min(glm::ivec2(Vec2(_middle.min.x, _size.y - _middle.max.y) * scale), baked.Size() - 1);
     const glm::ivec2 to =
-        glm::clamp(glm::ivec2(Vec2(_middle.max.x, _size.y - _middle.min.y) * scale), from + 1, baked.size);
-    const std::uint8_t* first = baked.At(from.x, from.y);
+        glm::clamp(glm::ivec2(Vec2(_middle.max.x, _size.y - _middle.min.y) * scale), from + 1, baked.Size());
+    std::array<std::uint8_t, kChannels> first{};
+    std::copy_n(baked.Row(from.y) + from.x * kChannels, kChannels, first.begin());
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
-            if (!std::equal(first, first + kChannels, baked.At(x, y))) return std::nullopt;
+            if (!std::equal(first.begin(), first.end(), baked.Row(y) + x * kChannels)) return std::nullopt;
         }
     }
     return Color{first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[kAlpha] / 255.f};
 }
 
+/// Averaging by area gives the edges that drawing the SVG at this size would.
 std::vector<std::uint8_t> Sprite::Pixels(glm::ivec2 size) const {
-    Baked baked(_name);
-    for (std::size_t pixel = 0; pixel < baked.bytes.size(); pixel += kChannels) {
-        std::uint8_t* channels = &baked.bytes[pixel];
-        for (int i = 0; i < kAlpha; ++i) channels[i] = (channels[i] * channels[kAlpha] + 127) / 255;
+    PngRows baked = OpenBaked(_name);
+    const auto columns = Overlaps(baked.Size().x, size.x);
+    std::vector<std::uint8_t> pixels(size.x * size.y * kChannels);
+    std::uint8_t* next = pixels.data();
+    std::vector<Channels> line;
+    for (const std::vector<Share>& rows : Overlaps(baked.Size().y, size.y)) {
+        line.assign(baked.Size().x, Channels{});
+        for (const Share& row : rows) AddPremultiplied(baked.Row(row.from), row.weight, line);
+        for (const std::vector<Share>& shares : columns) {
+            Channels sum{};
+            for (const Share& column : shares) sum += line[column.from] * column.weight;
+            const auto rounded = __builtin_convertvector(sum + 0.5f, WholeChannels);
+            for (int i = 0; i < kChannels; ++i) *next++ = static_cast<std::uint8_t>(rounded[i]);
+        }
     }
-    if (size == baked.size) return std::move(baked.bytes);
-
-    // Averaging by area gives the edges that drawing the SVG at this size would.
-    std::vector<std::uint8_t> resized(size.x * size.y * kChannels);
-    stbir_resize_uint8_generic(baked.bytes.data(), baked.size.x, baked.size.y, 0, resized.data(), size.x, size.y, 0,
-                               kChannels, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
-                               STBIR_COLORSPACE_LINEAR, nullptr);
-    return resized;
+    return pixels;
 }

@@ -98,10 +98,10 @@ void Playtest::Step(int frames) {
     RunFrames(frames, kFrameSeconds);
 }
 
-void Playtest::RunFrame() {
+void Playtest::RunFrame(double seconds) {
     Session& session = Running();
-    session.device.clock.Advance(kFrameSeconds);
-    session.game.RunFrame(kFrameSeconds, std::exchange(session.away, 0));
+    session.device.clock.Advance(seconds);
+    session.game.RunFrame(seconds, std::exchange(session.away, 0));
 }
 
 void Playtest::Wait(double seconds) {
@@ -116,8 +116,7 @@ void Playtest::RunFrames(int frames, double secondsEach) {
     Session& session = Running();
     for (int i = 0; i < frames && !HasQuit(); ++i) {
         if (session.device.http.IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(secondsEach));
-        session.device.clock.Advance(secondsEach);
-        session.game.RunFrame(secondsEach, std::exchange(session.away, 0));
+        RunFrame(secondsEach);
     }
 }
 

@@ -100,7 +100,7 @@ protected:
     /// The player's folder, which lasts through restarts.
     const std::string& Profile();
     /// Every frame goes through here, whatever has asked for it.
-    virtual void RunFrame();
+    virtual void RunFrame(double seconds);
 
 private:
     struct Session;

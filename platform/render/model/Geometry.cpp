@@ -164,4 +164,11 @@ private:
 Geometry::Geometry(const Shape& shape) {
     RandomSource random;
     Builder(*this).Add(shape, {}, random);
+    pieces.shrink_to_fit();
+    faces.shrink_to_fit();
+    corners.shrink_to_fit();
+}
+
+std::size_t Geometry::Bytes() const {
+    return std::span(pieces).size_bytes() + std::span(faces).size_bytes() + std::span(corners).size_bytes();
 }

@@ -41,6 +41,8 @@ struct Geometry {
 
     explicit Geometry(const Shape& shape);
 
+    /// The memory it takes.
+    std::size_t Bytes() const;
     std::span<const Face> Faces(const Piece& piece) const { return {faces.data() + piece.firstFace, piece.faceCount}; }
     std::span<const Vec3> Corners(const Face& face) const {
         return {corners.data() + face.firstCorner, face.cornerCount};

@@ -34,6 +34,7 @@ struct Lighting {
         Vec3 shade;
     };
 
+    Lighting() = default;
     Lighting(const Camera& camera, const View& view);
 
     /// The ambient light and the suns on a face.
@@ -51,7 +52,7 @@ struct Lighting {
         return torch->color * (1 - kWrap + kWrap * facing);
     }
 
-    Vec3 ambient;
+    Vec3 ambient{0};
     std::vector<Sun> suns;
     std::optional<Torch> torch;
     std::optional<Shadows> shadows;

@@ -59,39 +59,48 @@ void main() {
 
 constexpr GLint kSunlitGround = 1;
 
+/// All of the target, since a driver clears a part of it by drawing, which is slower.
+void Clear(Color background) {
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
-Passes::LitShader::LitShader(const std::string& defines)
-    : byDay(kVertexShader, kFragmentShader, defines),
-      byTorch(kVertexShader, kFragmentShader, defines + "\n#define TORCH") {}
-
-void Passes::LitShader::Use(const View& view, const Lighting& lighting) const {
-    const gl::Shader& shader = lighting.torch ? byTorch : byDay;
+void Passes::LitShader::Use(const View& view, const Lighting& lighting) {
+    std::optional<gl::Shader>& build = lighting.torch ? byTorch : byDay;
+    if (!build) build.emplace(kVertexShader, kFragmentShader, defines + (lighting.torch ? "\n#define TORCH" : ""));
+    const gl::Shader& shader = *build;
     shader.Use();
     shader.Set("worldToClip", view.WorldToClip());
     if (lighting.torch) shader.Set("torch", Vec4(lighting.torch->position, 1 / lighting.torch->range));
 }
 
 Passes::Passes()
-    : _flat("#define SHADING flat"), _picture("#define SHADING flat\n#define PICTURE"), _smooth("#define SHADING") {}
+    : _flat{"#define SHADING flat"}, _picture{"#define SHADING flat\n#define PICTURE"}, _smooth{"#define SHADING"} {}
 
 void Passes::Draw(const View& view, const Lighting& lighting, Color background) {
     glDisable(GL_BLEND);
-    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Clear(background);
 
     _flat.Use(view, lighting);
     DrawGround();
     DrawShadows();
+    // A software renderer fills these in on its other threads while this one sets up the rest.
+    glFlush();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     solids.Flush();
+    glFlush();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawPictures(view, lighting);
     glDepthMask(GL_FALSE);
-    _smooth.Use(view, lighting);
+    if (!translucent.IsEmpty()) _smooth.Use(view, lighting);
     translucent.Flush();
 
     glDepthMask(GL_TRUE);
@@ -124,7 +133,7 @@ void Passes::DrawShadows() {
 
 void Passes::DrawPictures(const View& view, const Lighting& lighting) {
     std::erase_if(pictures, [](const auto& entry) { return entry.second.IsEmpty(); });
-    _picture.Use(view, lighting);
+    if (!pictures.empty()) _picture.Use(view, lighting);
     for (auto& [texture, batch] : pictures) {
         texture->Bind();
         batch.Flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/core/Color.h"
 #include "platform/render/SpriteTextures.h"
@@ -30,13 +31,13 @@ public:
     SpriteTextures sprites;
 
 private:
-    /// A shader in two builds, since the torch costs something at every pixel.
+    /// A shader in two builds, since the torch costs something at every pixel. Each is made on first use.
     struct LitShader {
-        explicit LitShader(const std::string& defines);
-        void Use(const View& view, const Lighting& lighting) const;
+        void Use(const View& view, const Lighting& lighting);
 
-        gl::Shader byDay;
-        gl::Shader byTorch;
+        std::string defines;
+        std::optional<gl::Shader> byDay{};
+        std::optional<gl::Shader> byTorch{};
     };
 
     void DrawGround();

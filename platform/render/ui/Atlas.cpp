@@ -8,38 +8,44 @@
 
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr std::size_t kMostPages = 3;
+constexpr glm::ivec2 kPageSize(2048, 1024);
+constexpr int kLargestSprite = 2030;
+/// What may gather, in screens: the richest view needs about three.
+constexpr float kMostScreens = 8;
+constexpr float kLeastAllowance = 2.5f * kPageSize.x * kPageSize.y;
 constexpr int kShelfStep = 8;
 constexpr float kStepsPerDoubling = 4;
 constexpr float kQuarters = 4;
 constexpr int kChannels = 4;
 
-/// A picture one pixel larger on every side; `pixelAt` is asked for the margin too.
-template <class PixelAt>
-Bitmap Framed(glm::ivec2 size, PixelAt pixelAt) {
+/// Clear, and one pixel larger on every side.
+Bitmap FrameFor(glm::ivec2 size) {
     Bitmap framed{size + 2};
     framed.bytes.resize(framed.size.x * framed.size.y * kChannels);
-    std::uint8_t* pixel = framed.bytes.data();
-    for (int y = -1; y <= size.y; ++y) {
-        for (int x = -1; x <= size.x; ++x, pixel += kChannels) pixelAt(glm::ivec2(x, y), pixel);
-    }
     return framed;
 }
 
 /// The margin repeats the edge, so a stretched sprite stays solid up to its border.
 Bitmap Framed(const Bitmap& picture) {
-    return Framed(picture.size, [&](glm::ivec2 at, std::uint8_t* pixel) {
-        at = glm::clamp(at, glm::ivec2(0), picture.size - 1);
-        std::copy_n(&picture.bytes[(at.y * picture.size.x + at.x) * kChannels], kChannels, pixel);
-    });
+    Bitmap framed = FrameFor(picture.size);
+    const int rowBytes = picture.size.x * kChannels;
+    std::uint8_t* next = framed.bytes.data();
+    for (int y = -1; y <= picture.size.y; ++y) {
+        const std::uint8_t* row = &picture.bytes[std::clamp(y, 0, picture.size.y - 1) * rowBytes];
+        next = std::copy_n(row, kChannels, next);
+        next = std::copy_n(row, rowBytes, next);
+        next = std::copy_n(row + rowBytes - kChannels, kChannels, next);
+    }
+    return framed;
 }
 
 Bitmap Framed(const GlyphBitmap& glyph) {
-    return Framed(glyph.size, [&](glm::ivec2 at, std::uint8_t* pixel) {
-        if (at.x < 0 || at.y < 0 || at.x == glyph.size.x || at.y == glyph.size.y) return;
-        std::fill_n(pixel, kChannels, glyph.coverage[at.y * glyph.size.x + at.x]);
-    });
+    Bitmap framed = FrameFor(glyph.size);
+    for (int y = 0; y < glyph.size.y; ++y) {
+        std::uint8_t* next = &framed.bytes[((y + 1) * framed.size.x + 1) * kChannels];
+        for (int x = 0; x < glyph.size.x; ++x) next = std::fill_n(next, kChannels, glyph.coverage[y * glyph.size.x + x]);
+    }
+    return framed;
 }
 
 int InQuarters(float pixels) {
@@ -55,7 +61,7 @@ float Atlas::StepAbove(float value) {
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
     const Vec2 wanted = glm::round(sprite.Size() * std::min(StepAbove(scale), Sprite::kBakedScale));
-    const glm::ivec2 size = glm::clamp(glm::ivec2(wanted), 1, kPageSide - 2 * kShelfStep);
+    const glm::ivec2 size = glm::clamp(glm::ivec2(wanted), 1, kLargestSprite);
     const auto [entry, isNew] = _sprites.try_emplace({sprite.Name(), size.x, size.y});
     if (isNew) entry->second = Store(Framed(Bitmap{size, sprite.Pixels(size)}));
     return entry->second;
@@ -73,36 +79,45 @@ const Atlas::Glyph& Atlas::Find(FontFace& face, unsigned glyph, float size, floa
     return entry->second = {Store(Framed(bitmap)), {corner, corner + Vec2(bitmap.size)}};
 }
 
-void Atlas::Trim() {
-    if (_pages.size() > kMostPages) *this = {};
+void Atlas::Trim(Vec2 screenSize) {
+    float pixels = 0;
+    for (const Page& page : _pages) pixels += static_cast<float>(page.texture.Size().x * page.texture.Size().y);
+    if (pixels > std::max(kLeastAllowance, kMostScreens * screenSize.x * screenSize.y)) *this = {};
 }
 
 Atlas::Region Atlas::Store(const Bitmap& framed) {
-    if (_pages.empty()) AddPage();
-    std::optional<glm::ivec2> corner = _pages.back().Reserve(framed.size);
-    if (!corner) {
-        AddPage();
-        corner = _pages.back().Reserve(framed.size);
+    // The newest page first, so that what appears together is drawn together.
+    for (auto page = _pages.rbegin(); page != _pages.rend(); ++page) {
+        if (const auto region = page->Store(framed)) return *region;
     }
-    gl::Texture& page = _pages.back().texture;
-    page.Update(corner.value(), framed.size, framed.bytes.data());
-    const Vec2 topLeft = Vec2(*corner + 1) / float{kPageSide};
-    const Vec2 bottomRight = Vec2(*corner + framed.size - 1) / float{kPageSide};
-    return {&page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+    return AddPage(framed.size).Store(framed).value();
 }
 
-void Atlas::AddPage() {
-    Page& page = _pages.emplace_back(Page{gl::Texture(glm::ivec2(kPageSide), gl::Texture::Format::Rgba)});
+Atlas::Page& Atlas::AddPage(glm::ivec2 forPicture) {
+    const glm::ivec2 needed = forPicture + 2 * kShelfStep;
+    const glm::ivec2 size = needed.y > kPageSize.y ? needed : kPageSize;
+    Page& page = _pages.emplace_back(Page{gl::Texture(size, gl::Texture::Format::Rgba)});
     constexpr std::uint32_t kWhite = 0xffffffff;
     page.texture.Update(*page.Reserve({1, 1}), {1, 1}, &kWhite);
+    return page;
+}
+
+std::optional<Atlas::Region> Atlas::Page::Store(const Bitmap& framed) {
+    const std::optional<glm::ivec2> corner = Reserve(framed.size);
+    if (!corner) return std::nullopt;
+    texture.Update(*corner, framed.size, framed.bytes.data());
+    const Vec2 topLeft = Vec2(*corner + 1) / Vec2(texture.Size());
+    const Vec2 bottomRight = Vec2(*corner + framed.size - 1) / Vec2(texture.Size());
+    return Region{&texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
+    const glm::ivec2 room = texture.Size();
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& row) { return row.height == height && row.next.x + size.x <= kPageSide; });
+        shelves, [&](const Shelf& row) { return row.height == height && row.next.x + size.x <= room.x; });
     if (shelf == shelves.end()) {
-        if (usedHeight + height > kPageSide) return std::nullopt;
+        if (usedHeight + height > room.y || size.x > room.x) return std::nullopt;
         shelf = shelves.insert(shelves.end(), {{0, usedHeight}, height});
         usedHeight += height;
     }

@@ -38,7 +38,7 @@ public:
     const Glyph& Find(FontFace& face, unsigned glyph, float size, float outline, float shift);
 
     /// Call between frames: starts afresh once too much has gathered.
-    void Trim();
+    void Trim(Vec2 screenSize);
 
 private:
     /// A row of pictures of about one height.
@@ -52,12 +52,14 @@ private:
         std::vector<Shelf> shelves;
         int usedHeight = 0;
 
+        std::optional<Region> Store(const Bitmap& framed);
         std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     };
 
     /// `framed` has a margin of one pixel, for the filter to read.
     Region Store(const Bitmap& framed);
-    void AddPage();
+    /// A picture too large for the usual page gets one cut to its size.
+    Page& AddPage(glm::ivec2 forPicture);
 
     std::deque<Page> _pages;
     std::map<std::tuple<std::string, int, int>, Region> _sprites;

@@ -22,9 +22,10 @@ Polygon Sector(const Polygon& polygon, Vec2 centre, float from, float to) {
 
 }  // namespace
 
-ImagePainter::ImagePainter(const Image& image, const Placement& placement, const Projection& projection, UiMesh& mesh)
+ImagePainter::ImagePainter(const Image& image, const Placement& placement, const Projection& projection, float pictureScale, UiMesh& mesh)
     : _image(image),
       _projection(projection),
+      _pictureScale(pictureScale),
       _mesh(mesh),
       _box(image.ShownBox(placement.box)),
       _paint{image.color, image.greyed || placement.greyed} {
@@ -48,7 +49,7 @@ void ImagePainter::Paint(Atlas& atlas) {
 
 void ImagePainter::PaintSprite(const Sprite& sprite, Atlas& atlas) {
     const Vec2 stretch = _box.Size() / sprite.Size();
-    const Atlas::Region& region = atlas.Find(sprite, std::max(stretch.x, stretch.y) * _projection.Scale());
+    const Atlas::Region& region = atlas.Find(sprite, std::max(stretch.x, stretch.y) * _pictureScale);
     _paint.texture = region.page;
     _paint.isAtlas = true;
     Add({_box, region.uv}, _paint, false);
@@ -62,7 +63,7 @@ void ImagePainter::PaintSlices(const Sprite& sprite, Atlas& atlas) {
     const float scale = std::min({_image.sliceScale, fit.x, fit.y});
     if (scale <= 0) return;
 
-    const Atlas::Region& region = atlas.Find(sprite, scale * _projection.Scale());
+    const Atlas::Region& region = atlas.Find(sprite, scale * _pictureScale);
     const auto uvOf = [&](Vec2 point) { return glm::mix(region.uv.min, region.uv.max, point / sprite.Size()); };
     const Vec2 edges[] = {_box.min, _box.min + before * scale, _box.max - after * scale, _box.max};
     const Vec2 uvs[] = {region.uv.min, uvOf(middle.min), uvOf(middle.max), region.uv.max};

@@ -9,7 +9,8 @@ class Image;
 /// Turns one image into polygons.
 class ImagePainter {
 public:
-    ImagePainter(const Image& image, const Placement& placement, const Projection& projection, UiMesh& mesh);
+    /// `pictureScale` is the pixels to a unit that its sprite is made for.
+    ImagePainter(const Image& image, const Placement& placement, const Projection& projection, float pictureScale, UiMesh& mesh);
 
     void Paint(Atlas& atlas);
 
@@ -22,6 +23,7 @@ private:
 
     const Image& _image;
     const Projection& _projection;
+    float _pictureScale;
     UiMesh& _mesh;
     Box2 _box;
     UiMesh::Paint _paint;

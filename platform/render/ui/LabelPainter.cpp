@@ -13,11 +13,12 @@ constexpr float kPlacesInAPixel = 4;
 
 }  // namespace
 
-LabelPainter::LabelPainter(const Label& label, const Placement& placement, const Projection& projection, bool steady,
+LabelPainter::LabelPainter(const Label& label, const Placement& placement, const Projection& projection, float pictureScale, bool steady,
                            UiMesh& mesh)
     : _label(label),
       _placement(placement),
       _projection(projection),
+      _pictureScale(pictureScale),
       _snapped(steady && projection.IsPlain()),
       _mesh(mesh) {}
 
@@ -42,9 +43,10 @@ void LabelPainter::Paint(Atlas& atlas) {
 
 void LabelPainter::PaintGlyph(const TextLayout::Glyph& glyph, float outline, Color color, Atlas& atlas) {
     const Vec2 pen = _placement.box.Centre() + glyph.pen;
-    const float exactSize = glyph.size * _projection.Scale();
+    const float exactSize = glyph.size * _pictureScale;
     const bool snapped = _snapped && exactSize <= kLargestGlyph;
-    const float size = snapped ? exactSize : std::min(Atlas::StepAbove(exactSize), kLargestGlyph);
+    const bool isFixed = snapped || _pictureScale != _projection.Scale();
+    const float size = std::min(isFixed ? exactSize : Atlas::StepAbove(exactSize), kLargestGlyph);
     const float scale = size / glyph.size;
 
     const Vec2 pixel = _projection(pen);

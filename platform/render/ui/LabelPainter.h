@@ -11,9 +11,10 @@ class Label;
 class LabelPainter {
 public:
     /// A `steady` label is rasterised at exactly its size and set on whole pixels. One whose scale is changing is
-    /// stretched from a few fixed sizes instead, so that it moves smoothly and does not fill the atlas.
-    LabelPainter(const Label& label, const Placement& placement, const Projection& projection, bool steady,
-                 UiMesh& mesh);
+    /// stretched instead, so that it moves smoothly and does not fill the atlas: from `pictureScale` where that is not
+    /// its own, else from a few fixed sizes.
+    LabelPainter(const Label& label, const Placement& placement, const Projection& projection, float pictureScale,
+                 bool steady, UiMesh& mesh);
 
     void Paint(Atlas& atlas);
 
@@ -23,6 +24,7 @@ private:
     const Label& _label;
     const Placement& _placement;
     const Projection& _projection;
+    float _pictureScale;
     bool _snapped;
     UiMesh& _mesh;
 };

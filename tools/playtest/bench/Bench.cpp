@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include "platform/desktop/DiskFiles.h"
 #include "tools/playtest/bench/BareLoop.h"
@@ -15,6 +17,8 @@
 #include "tools/playtest/runs/Run.h"
 
 namespace {
+
+using Measure = std::function<Json(TimedGame&)>;
 
 constexpr int kFrames = 40;
 
@@ -57,15 +61,16 @@ Json TimeScene(const BenchScene& scene, TimedGame& game) {
     return figures;
 }
 
-/// Plays in a process of its own, in which no shader, sprite, glyph or sound has been used yet.
-Json PlayCold(const PlaytestOptions& options, const std::function<Json(TimedGame&)>& measure) {
-    const TemporaryFolder folder;
+/// Plays in a process of its own, in which no sprite, glyph, model or sound has been used yet. The driver keeps what it
+/// compiles in `folder`.
+Json PlayApart(const PlaytestOptions& options, const TemporaryFolder& folder, const Measure& measure) {
     DiskFiles files(folder.Path());
     if (const pid_t child = fork(); child != 0) {
         if (child > 0) waitpid(child, nullptr, 0);
         const std::optional<std::string> answer = files.Read("answer");
         return answer ? Json::parse(*answer) : Json{{"errors", {"its process failed"}}};
     }
+    setenv("MESA_SHADER_CACHE_DIR", folder.Path().c_str(), true);
     Json answer;
     try {
         TimedGame game(options);
@@ -78,10 +83,30 @@ Json PlayCold(const PlaytestOptions& options, const std::function<Json(TimedGame
     _exit(files.Write("answer", ToLine(answer)) ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+Json CompileBootShaders(TimedGame& game) {
+    game.Start();
+    game.Step();
+    game.WarmUp();
+    // The driver writes its cache in the background.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return {};
+}
+
+/// As after the very first boot screen: the driver has compiled what that asks for and no more.
+Json PlayCold(const PlaytestOptions& options, const Measure& measure) {
+    static const TemporaryFolder kAfterBoot;
+    if (std::filesystem::is_empty(kAfterBoot.Path())) {
+        PlayApart(options, kAfterBoot, CompileBootShaders);
+        std::filesystem::remove(kAfterBoot.Path() + "/answer");
+    }
+    const TemporaryFolder folder;
+    std::filesystem::copy(kAfterBoot.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+    return PlayApart(options, folder, measure);
+}
+
 }  // namespace
 
 Json RunBench(const RunRequest& request) {
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
     setenv("ALSOFT_DRIVERS", "null", true);
     BenchReport report;
     bool anyWanted = false;
@@ -92,7 +117,7 @@ Json RunBench(const RunRequest& request) {
         anyWanted |= wanted;
         return wanted;
     };
-    const auto play = [&](const std::string& name, const std::function<Json(TimedGame&)>& measure) {
+    const auto play = [&](const std::string& name, const Measure& measure) {
         Json answer = PlayCold(request.options, measure);
         for (const Json& error : answer["errors"]) report.AddProblem(name, error);
         return answer["figures"];

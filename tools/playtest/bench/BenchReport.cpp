@@ -64,7 +64,7 @@ void BenchReport::AddProgram(const Json& figures) {
     const auto show = [&](const std::string& what, const char* key, double limit, int decimals) {
         PrintLine(what, Checked(what, figures[key], limit, decimals));
     };
-    show("launch, one frame and exit, ms", "first_frame_ms", kMostFirstFrameMs, 0);
+    show("launch to first frame, ms", "first_frame_ms", kMostFirstFrameMs, 0);
     show("the same with an empty shader cache, ms", "first_frame_cold_ms", kMostFirstFrameMs, 0);
     show("most resident in its window, MB", "resident_mb", kMostResidentMb, 0);
     show("processor while minimised, %", "minimised_cpu_percent", kIdleCpuPercent, 2);

@@ -34,6 +34,12 @@ void StartBoot(TimedGame& game) {
     game.Step();
 }
 
+void AcceptAndLoad(TimedGame& game) {
+    game.DrawEvery(kFramesBetweenPictures / 3);
+    game.WaitAndPress("StartScene.ConfirmGDPR");
+    WaitForGameStart(game);
+}
+
 void EnterHub(TimedGame& game) {
     StartInHub(game, {.lastCompletedWorld = WorldIndex::SecondCampaign, .gold = 12480, .gems = 200});
 }
@@ -140,11 +146,7 @@ void AddLevel(std::vector<BenchScene>& scenes) {
 }  // namespace
 
 std::vector<BenchScene> BenchScenes() {
-    std::vector<BenchScene> scenes = {{"boot", StartBoot}, {"first lesson", StartBoot, [](TimedGame& game) {
-                                                                game.DrawEvery(kFramesBetweenPictures / 3);
-                                                                game.WaitAndPress("StartScene.ConfirmGDPR");
-                                                                WaitForGameStart(game);
-                                                            }}};
+    std::vector<BenchScene> scenes = {{"boot", StartBoot}, {"first lesson", StartBoot, AcceptAndLoad}};
     AddHub(scenes);
     AddLevel(scenes);
     scenes.insert(scenes.end(), {MiniGame("snake", MiniGameIndex::Snake, 10), MiniGame("rider", MiniGameIndex::Rider, 50),

@@ -83,7 +83,6 @@ Json MeasureEndurance(TimedGame& game) {
     for (int number = 0; number < kLevels; ++number) {
         PlayLevel(game, number);
         if (number + 1 == kLevelsToSettle) report["after_18"] = Holdings();
-        if (getenv("DBG")) fmt::print(stderr, "{} {}\n", number, ToLine(Holdings()));
     }
     report["after_50"] = Holdings();
     report["peak_resident_mb"] = UsageOf(getpid()).peakResidentMb;

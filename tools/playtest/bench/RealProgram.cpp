@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <thread>
 
 #include "tools/playtest/Playtest.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The window opens at 540x960 on this.
-constexpr const char* kDesktop = "1920x1044x24";
+constexpr glm::ivec2 kDesktop(1920, 1044);
 constexpr auto kBootTime = 4s;
 constexpr auto kMinimisedTime = 2s;
 
@@ -24,31 +25,41 @@ void Await(const std::function<bool()>& condition, const std::string& what) {
     }
 }
 
-/// The game looks at its events only after it has shown a frame. Asked at once to end, it shows one and goes, so this
-/// is the time to the first frame with the time to close on top.
-double TimeFirstFrame(const std::string& command) {
+/// Whether the middle of the virtual display, which keeps its pixels in that file, is anything but black.
+bool ShowsSomething(const std::string& screenFile) {
+    constexpr int kPixelBytes = 4;
+    constexpr std::uint32_t kColorBits = 0xffffff;
+    std::array<std::uint32_t, kDesktop.x> row{};
+    std::ifstream file(screenFile, std::ios::binary);
+    file.seekg(-kDesktop.y / 2 * kDesktop.x * kPixelBytes, std::ios::end);
+    file.read(reinterpret_cast<char*>(row.data()), sizeof row);
+    return std::ranges::any_of(row, [](std::uint32_t pixel) { return pixel & kColorBits; });
+}
+
+double TimeFirstFrame(const std::string& command, const std::string& screenFile) {
+    Await([&] { return !ShowsSomething(screenFile); }, "an empty display");
     const Stopwatch watch;
     Process game(command);
-    Await([&] { return UsageOf(game.Id()).takesTermination; }, "the game to start");
-    if (game.Terminate() != 0) throw PlaytestError("the game failed: " + game.Errors());
+    Await([&] { return ShowsSomething(screenFile); }, "the first frame");
     return Rounded(watch.Elapsed());
 }
 
 }  // namespace
 
 Json MeasureRealProgram() {
-    Process server(fmt::format("Xvfb -displayfd 1 -screen 0 {} -nolisten tcp -noreset", kDesktop));
+    const TemporaryFolder home;
+    const std::string screenFile = home.Path() + "/Xvfb_screen0";
+    Process server(fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 -fbdir '{}' -nocursor -nolisten tcp -noreset", kDesktop.x, kDesktop.y, home.Path()));
     Await([&] { return server.Output().ends_with('\n'); }, "Xvfb");
     const std::string display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
-    const TemporaryFolder home;
     const std::string command = fmt::format(
         "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u MESA_SHADER_CACHE_DISABLE {0} MESA_SHADER_CACHE_DIR='{1}' "
         "bannermarch --profile '{1}/profile' --time-url '' --game-data-url ''",
         display, home.Path());
 
     Json report;
-    report["first_frame_cold_ms"] = TimeFirstFrame(command);
-    report["first_frame_ms"] = TimeFirstFrame(command);
+    report["first_frame_cold_ms"] = TimeFirstFrame(command, screenFile);
+    report["first_frame_ms"] = TimeFirstFrame(command, screenFile);
 
     Process game(command);
     std::this_thread::sleep_for(kBootTime);

@@ -11,10 +11,10 @@ void TimedGame::WarmUp() {
     glFinish();
 }
 
-void TimedGame::RunFrame() {
-    if (_drawEvery == 0) return Playtest::RunFrame();
+void TimedGame::RunFrame(double seconds) {
+    if (_drawEvery == 0) return Playtest::RunFrame(seconds);
     const Stopwatch watch;
-    Playtest::RunFrame();
+    Playtest::RunFrame(seconds);
     _last.step = watch.Elapsed();
     _audio.Follow(GetScene());
     if (++_undrawn >= _drawEvery) {

@@ -29,7 +29,7 @@ public:
     FrameTime TakeWorst() { return std::exchange(_worst, {}); }
 
 private:
-    void RunFrame() override;
+    void RunFrame(double seconds) override;
 
     AudioOutput _audio;
     int _drawEvery = 0;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -15,7 +14,6 @@ Usage UsageOf(pid_t process) {
     for (std::string key, value; status >> key && std::getline(status, value);) {
         if (key == "VmRSS:") usage.residentMb = Rounded(std::stod(value) / 1024);
         if (key == "VmHWM:") usage.peakResidentMb = Rounded(std::stod(value) / 1024);
-        if (key == "SigCgt:") usage.takesTermination = std::stoull(value, nullptr, 16) >> (SIGTERM - 1) & 1;
     }
     if (clockid_t clock = 0; clock_getcpuclockid(process, &clock) == 0) usage.cpuMs = ReadClock(clock);
     return usage;

@@ -8,8 +8,6 @@ struct Usage {
     double peakResidentMb = 0;
     /// Since it began, on all its threads.
     double cpuMs = 0;
-    /// Whether a request to end now reaches its event queue, rather than killing it.
-    bool takesTermination = false;
 };
 
 Usage UsageOf(pid_t process);
