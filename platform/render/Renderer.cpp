@@ -59,7 +59,10 @@ void ScissorTo(const Box2& box, Vec2 scale) {
 
 }  // namespace
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()), _ui(std::make_unique<UiPainter>()), _rehearsal(std::make_unique<Rehearsal>(*_passes, *_ui)) {
+Renderer::Renderer()
+    : _passes(std::make_unique<Passes>()),
+      _ui(std::make_unique<UiPainter>()),
+      _rehearsal(std::make_unique<Rehearsal>(*_passes, *_ui)) {
     Memory::ReturnLargeBlocksAtOnce();
 }
 

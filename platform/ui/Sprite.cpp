@@ -16,8 +16,11 @@ std::string DrawingPath(const std::string& name) {
     return Assets::DataPath("sprites/" + name + ".svg");
 }
 
-PngRows OpenBaked(const std::string& name) {
-    return PngRows(Assets::BakedPath("sprites/" + name + ".png"));
+/// Only large sprites have a small picture, of one pixel to a unit.
+PngRows OpenBaked(const std::string& name, bool smallWillDo = false) {
+    const std::string stem = Assets::BakedPath("sprites/" + name);
+    const std::string small = stem + ".small.png";
+    return PngRows(smallWillDo && std::filesystem::exists(small) ? small : stem + ".png");
 }
 
 /// The share that one old row or column has in a new one.
@@ -105,7 +108,8 @@ std::optional<Color> Sprite::MiddleColor() const {
 std::optional<Color> Sprite::FindMiddleColor() const {
     PngRows baked = OpenBaked(_name);
     const Vec2 scale = Vec2(baked.Size()) / _size;
-    const glm::ivec2 from = glm::min(glm::ivec2(Vec2(_middle.min.x, _size.y - _middle.max.y) * scale), baked.Size() - 1);
+    const glm::ivec2 from =
+        glm::min(glm::ivec2(Vec2(_middle.min.x, _size.y - _middle.max.y) * scale), baked.Size() - 1);
     const glm::ivec2 to =
         glm::clamp(glm::ivec2(Vec2(_middle.max.x, _size.y - _middle.min.y) * scale), from + 1, baked.Size());
     std::array<std::uint8_t, kChannels> first{};
@@ -120,7 +124,7 @@ std::optional<Color> Sprite::FindMiddleColor() const {
 
 /// Averaging by area gives the edges that drawing the SVG at this size would.
 std::vector<std::uint8_t> Sprite::Pixels(glm::ivec2 size) const {
-    PngRows baked = OpenBaked(_name);
+    PngRows baked = OpenBaked(_name, glm::all(glm::lessThanEqual(Vec2(size), _size)));
     const auto columns = Overlaps(baked.Size().x, size.x);
     std::vector<std::uint8_t> pixels(size.x * size.y * kChannels);
     std::uint8_t* next = pixels.data();

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr glm::ivec2 kPageSize(2048, 1024);
+/// Tall, since a screen has pictures of many heights and few of each.
+constexpr glm::ivec2 kPageSize(1024, 2048);
 constexpr int kLargestSprite = 2030;
 /// What may gather, in screens: the richest view needs about three.
 constexpr float kMostScreens = 8;
@@ -43,7 +44,8 @@ Bitmap Framed(const GlyphBitmap& glyph) {
     Bitmap framed = FrameFor(glyph.size);
     for (int y = 0; y < glyph.size.y; ++y) {
         std::uint8_t* next = &framed.bytes[((y + 1) * framed.size.x + 1) * kChannels];
-        for (int x = 0; x < glyph.size.x; ++x) next = std::fill_n(next, kChannels, glyph.coverage[y * glyph.size.x + x]);
+        for (int x = 0; x < glyph.size.x; ++x)
+            next = std::fill_n(next, kChannels, glyph.coverage[y * glyph.size.x + x]);
     }
     return framed;
 }
@@ -82,7 +84,9 @@ const Atlas::Glyph& Atlas::Find(FontFace& face, unsigned glyph, float size, floa
 void Atlas::Trim(Vec2 screenSize) {
     float pixels = 0;
     for (const Page& page : _pages) pixels += static_cast<float>(page.texture.Size().x * page.texture.Size().y);
-    if (pixels > std::max(kLeastAllowance, kMostScreens * screenSize.x * screenSize.y)) *this = {};
+    // A view that needs more than the allowance must not be made afresh in every frame.
+    if (_firstViewPixels == 0) _firstViewPixels = pixels;
+    if (pixels > std::max({kLeastAllowance, kMostScreens * screenSize.x * screenSize.y, _firstViewPixels})) *this = {};
 }
 
 Atlas::Region Atlas::Store(const Bitmap& framed) {
@@ -95,7 +99,7 @@ Atlas::Region Atlas::Store(const Bitmap& framed) {
 
 Atlas::Page& Atlas::AddPage(glm::ivec2 forPicture) {
     const glm::ivec2 needed = forPicture + 2 * kShelfStep;
-    const glm::ivec2 size = needed.y > kPageSize.y ? needed : kPageSize;
+    const glm::ivec2 size = glm::any(glm::greaterThan(needed, kPageSize)) ? needed : kPageSize;
     Page& page = _pages.emplace_back(Page{gl::Texture(size, gl::Texture::Format::Rgba)});
     constexpr std::uint32_t kWhite = 0xffffffff;
     page.texture.Update(*page.Reserve({1, 1}), {1, 1}, &kWhite);
@@ -114,10 +118,12 @@ std::optional<Atlas::Region> Atlas::Page::Store(const Bitmap& framed) {
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
     const glm::ivec2 room = texture.Size();
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& row) { return row.height == height && row.next.x + size.x <= room.x; });
+    const bool canAddShelf = usedHeight + height <= room.y && size.x <= room.x;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
+        return (canAddShelf ? row.height == height : row.height >= height) && row.next.x + size.x <= room.x;
+    });
     if (shelf == shelves.end()) {
-        if (usedHeight + height > room.y || size.x > room.x) return std::nullopt;
+        if (!canAddShelf) return std::nullopt;
         shelf = shelves.insert(shelves.end(), {{0, usedHeight}, height});
         usedHeight += height;
     }

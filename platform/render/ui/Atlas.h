@@ -62,6 +62,8 @@ private:
     Page& AddPage(glm::ivec2 forPicture);
 
     std::deque<Page> _pages;
+    /// What the first frame since it started afresh has taken.
+    float _firstViewPixels = 0;
     std::map<std::tuple<std::string, int, int>, Region> _sprites;
     std::map<std::tuple<const FontFace*, unsigned, int, int, int>, Glyph> _glyphs;
 };

@@ -22,7 +22,8 @@ Polygon Sector(const Polygon& polygon, Vec2 centre, float from, float to) {
 
 }  // namespace
 
-ImagePainter::ImagePainter(const Image& image, const Placement& placement, const Projection& projection, float pictureScale, UiMesh& mesh)
+ImagePainter::ImagePainter(const Image& image, const Placement& placement, const Projection& projection,
+                           float pictureScale, UiMesh& mesh)
     : _image(image),
       _projection(projection),
       _pictureScale(pictureScale),

@@ -10,7 +10,8 @@ class Image;
 class ImagePainter {
 public:
     /// `pictureScale` is the pixels to a unit that its sprite is made for.
-    ImagePainter(const Image& image, const Placement& placement, const Projection& projection, float pictureScale, UiMesh& mesh);
+    ImagePainter(const Image& image, const Placement& placement, const Projection& projection, float pictureScale,
+                 UiMesh& mesh);
 
     void Paint(Atlas& atlas);
 

@@ -13,8 +13,8 @@ constexpr float kPlacesInAPixel = 4;
 
 }  // namespace
 
-LabelPainter::LabelPainter(const Label& label, const Placement& placement, const Projection& projection, float pictureScale, bool steady,
-                           UiMesh& mesh)
+LabelPainter::LabelPainter(const Label& label, const Placement& placement, const Projection& projection,
+                           float pictureScale, bool steady, UiMesh& mesh)
     : _label(label),
       _placement(placement),
       _projection(projection),

@@ -17,6 +17,8 @@ constexpr double kMostResidentMb = 250;
 /// What a thread that only waits is charged, and what caches that empty themselves swing by.
 constexpr double kIdleCpuPercent = 0.5;
 constexpr double kHeapSwingMb = 2;
+/// The road of the last level is kept, and its tiles are drawn by chance.
+constexpr double kObjectSwing = 100;
 
 template <class... Cells>
 void PrintRow(const Cells&... cells) {
@@ -54,7 +56,7 @@ void BenchReport::AddEndurance(const Json& figures) {
     const auto growth = [&](const char* key) {
         return figures["after_50"][key].get<double>() - figures["after_18"][key].get<double>();
     };
-    show("objects gained from level 18 to 50", growth("objects"), 0, 0);
+    show("objects gained from level 18 to 50", growth("objects"), kObjectSwing, 0);
     show("heap gained from level 18 to 50, MB", growth("heap_mb"), kHeapSwingMb, 1);
     show("most resident in 50 levels, MB", figures["peak_resident_mb"], kMostResidentMb, 0);
     _report["endurance"] = figures;

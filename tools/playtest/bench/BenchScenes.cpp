@@ -41,7 +41,12 @@ void AcceptAndLoad(TimedGame& game) {
 }
 
 void EnterHub(TimedGame& game) {
-    StartInHub(game, {.lastCompletedWorld = WorldIndex::SecondCampaign, .gold = 12480, .gems = 200});
+    const auto unlockResearch = [] {
+        for (Achievement& achievement : BD::Instance()->achievements) achievement.currStep = 1;
+    };
+    StartInHub(
+        game,
+        {.lastCompletedWorld = WorldIndex::SecondCampaign, .gold = 12480, .gems = 200, .prepare = unlockResearch});
 }
 
 BenchScene HubPanel(const std::string& name, std::vector<std::string> controls) {
@@ -101,45 +106,44 @@ BenchScene MiniGame(const std::string& name, int index, float progress, double i
 void AddHub(std::vector<BenchScene>& scenes) {
     const std::string play = "HubUI.ClickButtonPlay";
     const std::string equipment = "HubUI.ShowPanel(EQUIPMENT)";
-    scenes.insert(
-        scenes.end(),
-        {{"hub", EnterHub},
-         HubPanel("map", {play, "HubMiniGamesManager.HideMiniGamesEnabledNotification", "PlaySelector.ClickToMainStory"}),
-         HubPanel("upgrades", {"ButtonUpgrades"}),
-         HubPanel("settings", {"ButtonSettings", "Language/Button"}),
-         HubPanel("guards", {"HubGuardsWindow.ShowWindow"}),
-         HubPanel("training", {"HubGuardsWindow.ShowWindow", "HubGuardsWindow.ShowUpgradePanel"}),
-         HubPanel("trader", {equipment, "HubEquipPanel.ShowPurchasePanel"}),
-         HubPanel("forge", {equipment, "EquipForgePanel.ShowPanel"}),
-         HubPanel("hero", {"HubUI.ShowPanel(HERO)", "HubCustomizePanel.ShowPanel"}),
-         HubPanel("cards", {"HubUI.ShowPanel(CARDS)", "HubCardsPanel.BuyThreeCards"}),
-         HubPanel("research", {"HubUI.ShowPanel(RESEARCH)"}),
-         HubPanel("mines", {"HubUI.ShowPanel(MINES)"}),
-         HubPanel("buffs", {"HubUI.ShowPanel(BUFFS)"}),
-         HubPanel("daily", {"ButtonDaily"}),
-         HubPanel("achievements", {"ButtonAchievements"}),
-         HubPanel("pass", {"ButtonBattlePass"}),
-         HubPanel("shop", {"ButtonShop"}),
-         {"hub: bag of 1000 items", [](TimedGame& game) { StageFullBag(game, 1000); }, Pressing({equipment}), ScrollBag,
-          100},
-         {"dissolve", EnterHub, HoldDissolve}});
+    scenes.insert(scenes.end(),
+                  {{"hub", EnterHub},
+                   HubPanel("map", {play, "HubMiniGamesManager.HideMiniGamesEnabledNotification",
+                                    "PlaySelector.ClickToMainStory"}),
+                   HubPanel("upgrades", {"ButtonUpgrades"}),
+                   HubPanel("settings", {"ButtonSettings", "Language/Button"}),
+                   HubPanel("guards", {"HubGuardsWindow.ShowWindow"}),
+                   HubPanel("training", {"HubGuardsWindow.ShowWindow", "HubGuardsWindow.ShowUpgradePanel"}),
+                   HubPanel("trader", {equipment, "HubEquipPanel.ShowPurchasePanel"}),
+                   HubPanel("forge", {equipment, "EquipForgePanel.ShowPanel"}),
+                   HubPanel("hero", {"HubUI.ShowPanel(HERO)", "HubCustomizePanel.ShowPanel"}),
+                   HubPanel("cards", {"HubUI.ShowPanel(CARDS)", "HubCardsPanel.BuyThreeCards"}),
+                   HubPanel("research", {"HubUI.ShowPanel(RESEARCH)"}),
+                   HubPanel("mines", {"HubUI.ShowPanel(MINES)"}),
+                   HubPanel("buffs", {"HubUI.ShowPanel(BUFFS)"}),
+                   HubPanel("daily", {"ButtonDaily"}),
+                   HubPanel("achievements", {"ButtonAchievements"}),
+                   HubPanel("pass", {"ButtonBattlePass"}),
+                   HubPanel("shop", {"ButtonShop"}),
+                   {"hub: bag of 1000 items", [](TimedGame& game) { StageFullBag(game, 1000); }, Pressing({equipment}),
+                    ScrollBag, 100},
+                   {"dissolve", EnterHub, HoldDissolve}});
 }
 
 void AddLevel(std::vector<BenchScene>& scenes) {
     const auto category = [](const char* name) { return fmt::format("GameUI.SwitchCategory({})", name); };
-    scenes.insert(
-        scenes.end(),
-        {{"road", StageOrdinaryLevel},
-         LevelPanel("upgrades", Pressing({category("SKILLS"), category("INCOME"), category("HERO")})),
-         LevelPanel("hire", Pressing({category("ESCORT"), "EscortPanel.ClickOnEscortSlot(4)"})),
-         LevelPanel("pause", Pressing({"GamePausePanel.ShowPanel"})),
-         LevelPanel("chest", OpenChest),
-         LevelPanel("victory", EndLevel<true>),
-         LevelPanel("defeat", EndLevel<false>),
-         {"storm, 40 enemies", [](TimedGame& game) { StageBattleInStorm(game, 40); }},
-         {.name = "storm, 400 enemies",
-          .prepare = [](TimedGame& game) { StageBattleInStorm(game, 400); },
-          .onRequest = true}});
+    scenes.insert(scenes.end(),
+                  {{"road", StageOrdinaryLevel},
+                   LevelPanel("upgrades", Pressing({category("SKILLS"), category("INCOME"), category("HERO")})),
+                   LevelPanel("hire", Pressing({category("ESCORT"), "EscortPanel.ClickOnEscortSlot(4)"})),
+                   LevelPanel("pause", Pressing({"GamePausePanel.ShowPanel"})),
+                   LevelPanel("chest", OpenChest),
+                   LevelPanel("victory", EndLevel<true>),
+                   LevelPanel("defeat", EndLevel<false>),
+                   {"storm, 40 enemies", [](TimedGame& game) { StageBattleInStorm(game, 40); }},
+                   {.name = "storm, 400 enemies",
+                    .prepare = [](TimedGame& game) { StageBattleInStorm(game, 400); },
+                    .onRequest = true}});
     for (int index = WorldIndex::Tutorial; index < WorldIndex::Count; ++index) scenes.push_back(World(index));
 }
 
@@ -149,7 +153,8 @@ std::vector<BenchScene> BenchScenes() {
     std::vector<BenchScene> scenes = {{"boot", StartBoot}, {"first lesson", StartBoot, AcceptAndLoad}};
     AddHub(scenes);
     AddLevel(scenes);
-    scenes.insert(scenes.end(), {MiniGame("snake", MiniGameIndex::Snake, 10), MiniGame("rider", MiniGameIndex::Rider, 50),
-                                 MiniGame("sentry", MiniGameIndex::Sentry, 75, 4)});
+    scenes.insert(scenes.end(),
+                  {MiniGame("snake", MiniGameIndex::Snake, 10), MiniGame("rider", MiniGameIndex::Rider, 50),
+                   MiniGame("sentry", MiniGameIndex::Sentry, 75, 4)});
     return scenes;
 }

@@ -69,6 +69,8 @@ Json Holdings() {
 
 void MarchToLastWave(TimedGame& game, int worldIndex) {
     Enter(game, worldIndex);
+    // The first tiles are built while the transition covers the screen.
+    game.TakeWorst();
     GameLevel& level = *GameLevel::Instance();
     MarchUntil(game, [&] { return level.WaveIndex() + 1 == std::ssize(level.currWorld->waves); });
     game.Wait(kSecondsIntoWave);

@@ -49,7 +49,8 @@ double TimeFirstFrame(const std::string& command, const std::string& screenFile)
 Json MeasureRealProgram() {
     const TemporaryFolder home;
     const std::string screenFile = home.Path() + "/Xvfb_screen0";
-    Process server(fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 -fbdir '{}' -nocursor -nolisten tcp -noreset", kDesktop.x, kDesktop.y, home.Path()));
+    Process server(fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 -fbdir '{}' -nocursor -nolisten tcp -noreset",
+                               kDesktop.x, kDesktop.y, home.Path()));
     Await([&] { return server.Output().ends_with('\n'); }, "Xvfb");
     const std::string display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
     const std::string command = fmt::format(

@@ -24,5 +24,6 @@ void TimedGame::RunFrame(double seconds) {
     }
     _last.whole = watch.Elapsed();
     _last.work = watch.Worked();
-    _worst = {std::max(_worst.step, _last.step), std::max(_worst.whole, _last.whole), std::max(_worst.work, _last.work)};
+    _worst = {std::max(_worst.step, _last.step), std::max(_worst.whole, _last.whole),
+              std::max(_worst.work, _last.work)};
 }
