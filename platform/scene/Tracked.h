@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
 
     Id GetId() const { return _id; }
     /// How many nodes and components exist.
-    static size_t LiveCount() { return _generations.size() - _freeSlots.size(); }
+    static std::size_t LiveCount() { return _generations.size() - _freeSlots.size(); }
 
 protected:
     Tracked();
