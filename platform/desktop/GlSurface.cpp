@@ -53,8 +53,11 @@ SDL_Window* GlSurface::OpenWindow(const std::string& title) {
     }
 
     const int scale = std::max(kSmallestScale, desktop.h * kDesktopHeightPercent / 100 / kShape.y);
-    SDL_Window* window = Open(title.c_str(), scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden at first, since setting the least size would undo a resize that came before it.
+    SDL_Window* window =
+        Open(title.c_str(), scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window, kShape.x * kSmallestScale, kShape.y * kSmallestScale);
+    SDL_ShowWindow(window);
     SDL_GL_SetSwapInterval(1);
     return window;
 }

@@ -142,10 +142,11 @@ TEST_F(RendererTest, APortraitCameraSeesOnlyItsLayerOnAClearBackground) {
     Seen(0, 0);
     EXPECT_LT(renderer->GetStats().draws, firstDraws);
 
-    At<Camera>("Portrait").target->Target().Resolve();
-    const Bitmap portrait = Bitmap::Read({0, 0}, {100, 100});
-    EXPECT_EQ(portrait.At(50, 50), kRed);
-    EXPECT_EQ(portrait.At(30, 30), kClear);
+    const gl::Framebuffer& target = At<Camera>("Portrait").target->Target();
+    target.Resolve();
+    const Bitmap portrait = Bitmap::Read({0, 0}, target.Size());
+    EXPECT_EQ(portrait.At(portrait.size.x / 2, portrait.size.y / 2), kRed);
+    EXPECT_EQ(portrait.At(portrait.size.x * 3 / 10, portrait.size.y * 3 / 10), kClear);
 }
 
 TEST_F(RendererTest, DrawsDoNotGrowWithMeshesAndWhatIsUnseenIsLeftOut) {
