@@ -90,7 +90,7 @@ void AudioOutput::Follow(Scene& scene) {
             Start(playback);
         }
     }
-    DropUnusedLongBuffers();
+    DropUnusedLongBuffers(playbacks);
 }
 
 void AudioOutput::SetPaused(bool paused) {
@@ -162,11 +162,17 @@ const AudioOutput::Buffer* AudioOutput::ReadyBuffer(const AudioClip& clip) {
     return &buffer;
 }
 
-void AudioOutput::DropUnusedLongBuffers() {
-    std::erase_if(_buffers, [this](const auto& entry) {
+void AudioOutput::DropUnusedLongBuffers(const std::vector<Playback>& playbacks) {
+    std::erase_if(_buffers, [&](const auto& entry) {
         const Buffer& buffer = entry.second;
+        if (buffer.isLong && !buffer.name) {
+            // A tune that was left before it was decoded. Dropping it any sooner would wait for the decoding.
+            const auto asksForIt = [&](const Playback& playback) { return playback.clip->Name() == entry.first; };
+            return buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+                   std::ranges::none_of(playbacks, asksForIt);
+        }
         const auto playsIt = [&buffer](const auto& voice) { return voice.second.buffer == &buffer; };
-        if (!buffer.isLong || !buffer.name || std::ranges::any_of(_voices, playsIt)) return false;
+        if (!buffer.isLong || std::ranges::any_of(_voices, playsIt)) return false;
         alDeleteBuffers(1, &buffer.name);
         return true;
     });

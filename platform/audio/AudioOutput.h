@@ -51,7 +51,7 @@ private:
     static bool Retire(Voice& voice);
     /// Null while the clip is still being decoded.
     const Buffer* ReadyBuffer(const AudioClip& clip);
-    void DropUnusedLongBuffers();
+    void DropUnusedLongBuffers(const std::vector<Playback>& playbacks);
 
     Kind _kind;
     /// An ALCdevice, whose tag differs between versions of the library.

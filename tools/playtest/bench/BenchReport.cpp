@@ -54,10 +54,10 @@ void BenchReport::AddEndurance(const Json& figures) {
         PrintLine(what, Checked(what, figure, limit, decimals));
     };
     const auto growth = [&](const char* key) {
-        return figures["after_50"][key].get<double>() - figures["after_18"][key].get<double>();
+        return figures["later"][key].get<double>() - figures["earlier"][key].get<double>();
     };
-    show("objects gained from level 18 to 50", growth("objects"), kObjectSwing, 0);
-    show("heap gained from level 18 to 50, MB", growth("heap_mb"), kHeapSwingMb, 1);
+    show("objects gained late in 50 levels", growth("objects"), kObjectSwing, 0);
+    show("heap gained late in 50 levels, MB", growth("heap_mb"), kHeapSwingMb, 1);
     show("most resident in 50 levels, MB", figures["peak_resident_mb"], kMostResidentMb, 0);
     _report["endurance"] = figures;
 }

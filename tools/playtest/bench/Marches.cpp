@@ -20,9 +20,9 @@ constexpr float kTopSpeed = 4;
 constexpr double kLongestLevel = 1200;
 constexpr double kSecondsIntoWave = 4;
 constexpr int kLevels = 50;
-/// Every world has been won by then, and the last level is this one again, with the same ending.
-constexpr int kLevelsToSettle = 18;
 constexpr int kCampaignWorlds = WorldIndex::Count - WorldIndex::FirstCampaign;
+/// Every world won once and lost once.
+constexpr int kLevelsInCycle = 2 * kCampaignWorlds;
 constexpr int kFramesBetweenPictures = 300;
 
 void Enter(TimedGame& game, int worldIndex) {
@@ -58,11 +58,17 @@ void PlayLevel(TimedGame& game, int number) {
     game.TakeLog();
 }
 
-Json Holdings() {
-    const struct mallinfo2 heap = mallinfo2();
-    return {{"objects", Tracked::LiveCount()},
-            {"heap_mb", Rounded(static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20))},
-            {"resident_mb", UsageOf(getpid()).residentMb}};
+/// Caches fill and empty in the course of a cycle, but a leak raises the least that is held.
+Json PlayCycle(TimedGame& game, int firstNumber) {
+    size_t objects = SIZE_MAX;
+    size_t bytes = SIZE_MAX;
+    for (int number = firstNumber; number < firstNumber + kLevelsInCycle; ++number) {
+        PlayLevel(game, number);
+        const struct mallinfo2 heap = mallinfo2();
+        objects = std::min(objects, Tracked::LiveCount());
+        bytes = std::min(bytes, heap.uordblks + heap.hblkhd);
+    }
+    return {{"objects", objects}, {"heap_mb", Rounded(static_cast<double>(bytes) / (1 << 20))}};
 }
 
 }  // namespace
@@ -81,12 +87,11 @@ Json MeasureEndurance(TimedGame& game) {
     StartInHub(game, {.showAds = false});
     game.WarmUp();
     game.DrawEvery(kFramesBetweenPictures);
+    const int firstCounted = kLevels - 2 * kLevelsInCycle;
+    for (int number = 0; number < firstCounted; ++number) PlayLevel(game, number);
     Json report;
-    for (int number = 0; number < kLevels; ++number) {
-        PlayLevel(game, number);
-        if (number + 1 == kLevelsToSettle) report["after_18"] = Holdings();
-    }
-    report["after_50"] = Holdings();
+    report["earlier"] = PlayCycle(game, firstCounted);
+    report["later"] = PlayCycle(game, firstCounted + kLevelsInCycle);
     report["peak_resident_mb"] = UsageOf(getpid()).peakResidentMb;
     return report;
 }
