@@ -156,6 +156,7 @@ void EscortPanel::BuyGuard(int kind) {
     AudioSounds::Instance()->PlayBuyGuardSound();
     guard.PlayBuyVoice();
     if (Prefs().GetInt(kTapHintUsed) == 0) escortSlots[_formationSlot]->Hint().SetActive(true);
+    if (kind < std::ssize(hired)) hired[kind].Invoke();
 }
 
 Guard& EscortPanel::PlaceGuard(const Template<Guard>& guard, int slot, const Template<>& effect) {

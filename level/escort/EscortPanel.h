@@ -3,6 +3,7 @@
 #include "level/hero/Player.h"
 #include "level/screen/GameplayContentPanel.h"
 #include "level/screen/TimeFreeze.h"
+#include "platform/scene/Event.h"
 
 class EscortSlot;
 class Tutorial;
@@ -25,6 +26,8 @@ public:
     Handle<Node> buyPanelContent;
     /// By GuardIndex.
     std::vector<Template<Guard>> guardsForBuy;
+    /// By GuardIndex: what a hire of that kind sets off. A press that hires nobody sets off nothing.
+    std::vector<Event> hired;
     Handle<Node> buyReservSlotPanel;
     Handle<Tutorial> tutorial;
     Handle<Node> mergeTutorialPanel;
@@ -67,7 +70,7 @@ public:
     void EndFormationSlotDrag();
 
     DESCRIBE(EscortPanel, FIELDS(formationPanel, escortSlots, dragSlotGhost, upgradePanel, upgradeContent),
-             FIELDS(guardInfoPanel, buyPanel, buyPanelContent, guardsForBuy, buyReservSlotPanel, tutorial,
+             FIELDS(guardInfoPanel, buyPanel, buyPanelContent, guardsForBuy, hired, buyReservSlotPanel, tutorial,
                     mergeTutorialPanel),
              STATE(_currCategory, _formationSlot, _dragProcess, _dragFromSlot, _enterDragSlot),
              METHODS(SwitchCategory, ClickOnEscortSlot, ButtonBack, ButtonUpgradeParam, HideBuyPanel, BuyGuard,

@@ -48,6 +48,10 @@ void LevelHud::StartLessons() const {
 void LevelHud::ShowPlaying() const {
     ShowPlayButton(true);
     _ui.buttonBuffs->SetActive(false);
+    // The play button now halts, so no hand may still invite a march; a lesson that resumes the journey ends the
+    // hints as a press of that button would.
+    _ui.tutorial->FirstCampaignLevelHelpTutorialEnd();
+    _ui.tutorial->SecondCampaignLevelHelpTutorialEnd();
 }
 
 void LevelHud::ShowPaused() const {

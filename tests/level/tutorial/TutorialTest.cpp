@@ -1,3 +1,4 @@
+#include "level/escort/EscortPanel.h"
 #include "level/screen/GameUI.h"
 #include "level/tutorial/Tutorial.h"
 #include "platform/device/Device.h"
@@ -33,6 +34,18 @@ protected:
             if (isHand && node.IsActive()) names.push_back(node.Parent()->name);
         });
         return names;
+    }
+
+    /// A press that hires nobody leaves the hand on the guard's row; a hire moves it on to the play button.
+    void ExpectHireHandToWait(const char* slot, const char* row, int kind) {
+        for (const char* control : {"Menu/ESCORT", slot}) FollowHand(control);
+        const int price = GameUI::Instance()->escortPanel->guardsForBuy[kind]->upgrades[0].cost;
+        SetCoins(price - 1);
+        Press(row);
+        EXPECT_EQ(PointedAt(), std::vector<std::string>{"ButtonBuy"});
+        SetCoins(price);
+        FollowHand(row);
+        EXPECT_EQ(PointedAt(), std::vector<std::string>{"PLAY"});
     }
 
     /// Taps what the only hand points at.
@@ -164,6 +177,35 @@ TEST_F(Lessons, HandsLeadToAnArcherInTheSecondAndGoWithTheLevel) {
     EXPECT_TRUE(Hero().guards[4]);
     EnterAgain();
     Open("ESCORT");
+    EXPECT_TRUE(PointedAt().empty());
+}
+
+TEST_F(Lessons, AHireHandWaitsForAHireThatHappenedInTheFirstCampaignLevel) {
+    StartInLevel(*this, WorldIndex::FirstCampaign);
+    Press("Tutorial.HideCurrencyHelpPanel");
+    ExpectHireHandToWait("Slots/Slot0", "Knight/ButtonBuy", GuardIndex::Swordsman);
+}
+
+TEST_F(Lessons, AHireHandWaitsForAHireThatHappenedInTheSecond) {
+    StartInLevel(*this, WorldIndex::SecondCampaign, {.showAds = false});
+    ExpectHireHandToWait("Slots/Slot4", "Archer/ButtonBuy", GuardIndex::Archer);
+}
+
+TEST_F(Lessons, AJourneyThatALessonResumesTakesTheHandFromThePlayButton) {
+    StartInLevel(*this, WorldIndex::FirstCampaign);
+    Press("Tutorial.HideCurrencyHelpPanel");
+    for (const char* control : {"Menu/ESCORT", "Slots/Slot0", "Knight/ButtonBuy"}) FollowHand(control);
+    ASSERT_EQ(PointedAt(), std::vector<std::string>{"PLAY"});
+
+    Prefs().SetInt("MERGE_TUTORIAL", 0);
+    for (Guard* guard : {&*Hero().guards[0], &Hire("swordsman1", 1)}) {
+        while (!guard->IsMaxLevel()) guard->LevelUP();
+    }
+    TapSlot(0);
+    Press("EscortPanel.HideGuardInfoPanel");
+    WaitAndPress("Tutorial.StartMergeFingerAnimation");
+    DragGuard(*this, 1, 0);
+    EXPECT_TRUE(Level().isPlaying);
     EXPECT_TRUE(PointedAt().empty());
 }
 
