@@ -272,7 +272,7 @@ void HubEquipPanel::UpdatePurchasePanel() {
     const Node& window = purchasePanel->At("Window");
     const float bought = GameStatistics::Instance()->GetStatisticData(Statistic::kEquipItemBuyed);
     ShowPrice(window.At<Label>("ButtonPurchase/Icon/_price"), RandomItemPrice());
-    window.At<Label>("_purchaseCount").SetText(fmt::format("{}: {}", Tr(kItemsBoughtText), NumberText(bought)));
+    window.At<Label>("_purchaseCount").SetText(fmt::format("{}: {}", Tr(kItemsBoughtText), ShownNumber(bought)));
     purchasePanel->At<Label>("Gems/_value").SetText(std::to_string(bag->gem));
 }
 

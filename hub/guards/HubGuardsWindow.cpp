@@ -88,7 +88,7 @@ void ShowLevelTable(const Node& table, const std::string& name, const Guard& gua
     for (int i = 0; i < std::ssize(guard.upgrades); ++i) {
         const Node& level = table.At("LEVELS").Child(i);
         level.At<Label>("Price/_value").SetText(std::to_string(guard.upgrades[i].cost));
-        level.At<Label>("Power/_value").SetText(NumberText(guard.upgrades[i].power));
+        level.At<Label>("Power/_value").SetText(ShownNumber(guard.upgrades[i].power));
     }
 }
 
@@ -226,10 +226,10 @@ void HubGuardsWindow::UpdateUpgradeWindow() {
     const auto showBonus = [&](std::string_view slider, const std::string& text) {
         parametersContent->At(slider).At<Label>("_value").SetText("+" + text);
     };
-    showBonus("Power", NumberText(kind.GetPowerBonus()) + "%");
+    showBonus("Power", ShownNumber(kind.GetPowerBonus()) + "%");
     showBonus("Speed", FixedText(kind.GetSpeedBonus(), 2));
-    showBonus("CritChance", NumberText(kind.GetCritChanceBonus()) + "%");
-    showBonus("CritDamage", NumberText(kind.GetCritDamageBonus()) + "%");
+    showBonus("CritChance", ShownNumber(kind.GetCritChanceBonus()) + "%");
+    showBonus("CritDamage", ShownNumber(kind.GetCritDamageBonus()) + "%");
 
     Node& offer = upgradeWindow->At("Window/ButtonUpgradeRandomParameter");
     ShowPrice(offer.At<Label>("Param/ButtonUpgrade/_price"), UpgradePrice(kind));

@@ -66,14 +66,14 @@ void HubHeroPanel::UpdatePanel() {
 void HubHeroPanel::ShowHeroValues() {
     miniStatsPanel->At<Label>("HP/_value").SetText(std::to_string(Truncate(GetMaxHP())));
     miniStatsPanel->At<Label>("MP/_value").SetText(std::to_string(Truncate(GetMaxEnergy())));
-    miniStatsPanel->At<Label>("DEFENCE/_value").SetText(NumberText(GetDefence()) + "%");
-    miniStatsPanel->At<Label>("EVASION/_value").SetText(NumberText(GetEvasion()) + "%");
+    miniStatsPanel->At<Label>("DEFENCE/_value").SetText(ShownNumber(GetDefence()) + "%");
+    miniStatsPanel->At<Label>("EVASION/_value").SetText(ShownNumber(GetEvasion()) + "%");
 }
 
 void HubHeroPanel::ShowStatistics() {
     GameStatistics& statistics = *GameStatistics::Instance();
     const auto show = [&](std::string_view name, double value) {
-        if (const Node* row = informationContent->Find(name)) row->At<Label>("#1").SetText(NumberText(value));
+        if (const Node* row = informationContent->Find(name)) row->At<Label>("#1").SetText(ShownNumber(value));
     };
     show("TotalTrips", statistics.GetTotalTripsCount());
     show("Achievements", statistics.GetTotalAchievementsComplete());

@@ -7,7 +7,7 @@
 #include "state/numbers/NumberText.h"
 
 void Ladder::Show(Node& row, std::string_view unit) const {
-    const auto valueAt = [&](int step) { return NumberText(steps.at(step).value).append(unit); };
+    const auto valueAt = [&](int step) { return ShownNumber(steps.at(step).value).append(unit); };
     Label& text = row.At<Label>("Param/EffectPanel/_text");
     row.At("Param/Max").SetActive(IsAtTop());
     row.At("Param/ButtonUpgrade").SetActive(!IsAtTop());

@@ -66,7 +66,7 @@ void LevelHud::ShowPlayButton(bool playing) const {
 }
 
 void LevelHud::ShowSpeed(float step, float minusHpSpeed) const {
-    _ui.buttonChangeGameSpeed->At<Label>("_value").SetText("x" + NumberText(step));
+    _ui.buttonChangeGameSpeed->At<Label>("_value").SetText("x" + ShownNumber(step));
     _ui.hpSlider->node->Require<Animation>().SetSpeed("MinusHp", minusHpSpeed);
 }
 

@@ -140,7 +140,7 @@ void StartScene::OnFrame(const Frame& frame) {
     }
     const float share = _loadTime / kLoadingTime;
     loadingBar->SetValue(share);
-    loadingInformer->At<Label>("_percent").SetText(NumberText(std::nearbyint(share * 100)) + "%");
+    loadingInformer->At<Label>("_percent").SetText(ShownNumber(std::nearbyint(share * 100)) + "%");
 }
 
 Routine StartScene::FadeToBlack() {

@@ -5,11 +5,11 @@
 #include "state/numbers/NumberText.h"
 
 std::string Skill::GetDescr() const {
-    return FillDescr(NumberText(currLevel + 1), NumberText(GetEffectValue()), NumberText(GetDurationValue()));
+    return FillDescr(ShownNumber(currLevel + 1), ShownNumber(GetEffectValue()), ShownNumber(GetDurationValue()));
 }
 
 std::string Skill::GetDescrWithNextValue() const {
-    const auto change = [](float now, float next) { return WithNextText(NumberText(now), NumberText(next)); };
+    const auto change = [](float now, float next) { return WithNextText(ShownNumber(now), ShownNumber(next)); };
     const SkillLevel& next = levels.at(currLevel + 1);
     return FillDescr(change(currLevel + 1, currLevel + 2), change(GetEffectValue(), next.effect),
                      change(GetDurationValue(), next.duration));

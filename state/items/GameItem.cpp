@@ -52,5 +52,5 @@ void GameItem::Discard() {
 }
 
 std::string GameItem::EffectText(int enchant) const {
-    return NumberText(Grade().ValueAt(enchant)) + (isPercent ? "%" : "");
+    return ShownNumber(Grade().ValueAt(enchant)) + (isPercent ? "%" : "");
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/device/DateTime.h"
 
@@ -13,6 +14,20 @@ std::string NumberText(double value) {
     // The library turns to exponents one decade earlier than our texts do.
     constexpr int kDecimalsOfThatDecade = 11;
     return text.ends_with("E-05") ? RoundedText(value, kDecimalsOfThatDecade) : text;
+}
+
+std::string ShownNumber(double value) {
+    const auto single = static_cast<float>(value);
+    if (!std::isfinite(single) || single == 0) return NumberText(value);
+    // A sum and a product of authored values are off by a rounding each.
+    constexpr float kRoundings = 2;
+    const float tolerance = kRoundings * (std::nextafter(std::abs(single), INFINITY) - std::abs(single));
+    constexpr int kMostDigits = 7;
+    for (int digits = 1; digits < kMostDigits; ++digits) {
+        const double shorter = std::strtod(fmt::format("{:.{}G}", value, digits).c_str(), nullptr);
+        if (std::abs(shorter - single) <= tolerance) return NumberText(shorter);
+    }
+    return NumberText(value);
 }
 
 std::string FixedText(double value, int decimals) {

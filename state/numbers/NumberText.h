@@ -6,6 +6,11 @@
 /// The shortest plain form with at most 7 significant digits: "12", "0.25", "1.234568E+07".
 std::string NumberText(double value);
 
+/// The same as a person writes it: a value that float arithmetic left within a rounding or two of a shorter decimal is
+/// that decimal, so 0.05 + 2 × 0.025 reads "0.1" and not "0.09999999". For what the player reads; files keep
+/// NumberText.
+std::string ShownNumber(double value);
+
 /// Exactly so many decimals: "2.0".
 std::string FixedText(double value, int decimals);
 

@@ -8,7 +8,7 @@ namespace {
 
 std::string Digits(float value, int decimalCount) {
     switch (decimalCount) {
-        case 0: return NumberText(std::nearbyint(value));
+        case 0: return ShownNumber(std::nearbyint(value));
         case 1:
         case 2: return FixedText(value, decimalCount);
         default: return {};
