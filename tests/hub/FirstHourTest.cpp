@@ -82,9 +82,10 @@ TEST_F(FirstHourTest, FromConsentToTheFirstCastleAndEverythingIsKept) {
     PressInTurn({"HubTutorial.HideAfterTutorLevelPanel", "HubTutorial.UpgradesTutorialNextStep",
                  "HubTutorial.UpgradesTutorialNextStep", "HubTutorial.EndUpgradesTutorial"});
     EXPECT_EQ(Get("Provider.leadership"), leadership + 1);
-    for (const auto& [hand, control] : {std::pair{"UPGRADE/Window/CloseHelper", "UPGRADE/Window/ButtonClose"},
-                                        {"ButtonSTART/Helper", "HubUI.ClickButtonPlay"},
-                                        {"ButtonStart/Helper", "PreStartScreen.ClickToTrip"}}) {
+    for (const auto& [hand, control] :
+         {std::pair{"UPGRADE/Window/ButtonClose/CloseHelper", "UPGRADE/Window/ButtonClose"},
+          {"ButtonSTART/Helper", "HubUI.ClickButtonPlay"},
+          {"ButtonStart/Helper", "PreStartScreen.ClickToTrip"}}) {
         EXPECT_TRUE(IsActive(hand)) << hand;
         WaitAndPress(control);
         EXPECT_FALSE(IsActive(hand)) << hand;

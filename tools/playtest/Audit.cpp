@@ -74,9 +74,7 @@ private:
         }
         if (!layout.Ink()) return;
 
-        const Vec2 centre = placement.box.Centre();
-        const Box2 ink =
-            Placement::BoundsOf({layout.Ink()->min + centre, layout.Ink()->max + centre}, placement.matrix);
+        const Box2 ink = *item.Ink();
         const Box2 shown = placement.clip ? ink.Intersection(*placement.clip) : ink;
         if (placement.clip && !Holds(*placement.clip, ink) && ScreenSurvey::ListsAround(*item.node).empty()) {
             Report(item, "text is clipped");

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/pointer/PointerRouter.h"
+#include "platform/ui/text/TextLayout.h"
 #include "platform/ui/widgets/ScrollList.h"
 
 namespace {
@@ -37,6 +38,14 @@ Vec2 ShiftToCentre(const ScrollList& list, Vec2 point) {
 const Label* ScreenSurvey::Item::Text() const {
     const Label* label = node->Get<Label>();
     return label && label->IsRunning() && label->color.a > 0 && !label->text.empty() ? label : nullptr;
+}
+
+std::optional<Box2> ScreenSurvey::Item::Ink() const {
+    const Label* label = Text();
+    const std::optional<Box2> ink = label ? label->LayoutIn(placement.box.Size()).Ink() : std::nullopt;
+    if (!ink) return std::nullopt;
+    const Vec2 centre = placement.box.Centre();
+    return Placement::BoundsOf({ink->min + centre, ink->max + centre}, placement.matrix);
 }
 
 ScreenSurvey::ScreenSurvey() {

@@ -20,6 +20,8 @@ public:
 
         /// Its running label, if that has something to read.
         const Label* Text() const;
+        /// Round the glyphs of that label, in the world; empty without any.
+        std::optional<Box2> Ink() const;
     };
 
     ScreenSurvey();

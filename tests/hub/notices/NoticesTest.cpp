@@ -2,6 +2,7 @@
 #include "hub/notices/HubLevelCompleteNotification.h"
 #include "hub/notices/HubTutorial.h"
 #include "tests/state/StateFixture.h"
+#include "tests/support/HandChecks.h"
 
 namespace {
 
@@ -105,5 +106,28 @@ TEST_F(NoticesTest, ADefeatBringsAdviceUntilAHundredUpgradesAreBought) {
     EXPECT_TRUE(IsActive("UPGRADE"));
     EXPECT_FALSE(IsActive("HubUI/Advice"));
 }
+
+class WelcomeHands : public StateFixture, public testing::WithParamInterface<Reader> {
+protected:
+    void SetUp() override {
+        options.size = GetParam().size;
+        options.systemLanguage = GetParam().language;
+    }
+};
+
+TEST_P(WelcomeHands, ComeDownOnWhatTheWelcomeAsksFor) {
+    StartInHub(*this, {.prepare = [] { HubUI::Instance()->hubTutorial->PrepareWelcome(); }});
+    int checked = 0;
+    for (const char* control : {"HubTutorial.HideAfterTutorLevelPanel", "HubTutorial.UpgradesTutorialNextStep",
+                                "HubTutorial.UpgradesTutorialNextStep", "HubTutorial.EndUpgradesTutorial",
+                                "UPGRADE/Window/ButtonClose", "HubUI.ClickButtonPlay"}) {
+        WaitAndPress(control);
+        Wait(1);
+        checked += ExpectHandsOnTheirControls(*this);
+    }
+    EXPECT_EQ(checked, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, WelcomeHands, testing::ValuesIn(Readers()), ReaderName);
 
 }  // namespace

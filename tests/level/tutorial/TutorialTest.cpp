@@ -7,6 +7,7 @@
 #include "services/widgets/FpsCounter.h"
 #include "services/widgets/Highlight.h"
 #include "tests/level/screen/ScreenFixture.h"
+#include "tests/support/HandChecks.h"
 #include "tools/playtest/Lessons.h"
 
 namespace {
@@ -228,5 +229,42 @@ TEST_F(Lessons, LeadershipIsSoldToTheEndOfItsListAndTheGameGoesOnAfterwards) {
     EXPECT_EQ(Wallet().gold, 0);
     EXPECT_EQ(TextAt("EscortFormation/Hero/_value"), "0 / 5");
 }
+
+class Hands : public Lessons, public testing::WithParamInterface<Reader> {
+protected:
+    void SetUp() override {
+        options.size = GetParam().size;
+        options.systemLanguage = GetParam().language;
+    }
+
+    int checked = 0;
+};
+
+TEST_P(Hands, ComeDownOnWhatTheFirstLessonsAskFor) {
+    StartFirstRun(*this);
+    const auto check = [this] { checked += ExpectHandsOnTheirControls(*this); };
+    FollowLesson(*this, check);
+    WaitForLesson(*this);
+    FollowLesson(*this, check);
+    EXPECT_GE(checked, 7);
+}
+
+TEST_P(Hands, ComeDownOnWhatTheCampaignHintsAskFor) {
+    StartInLevel(*this, WorldIndex::FirstCampaign);
+    Press("Tutorial.HideCurrencyHelpPanel");
+    const auto follow = [this](const char* control) {
+        checked += ExpectHandsOnTheirControls(*this);
+        FollowHand(control);
+    };
+    for (const char* control : {"Menu/ESCORT", "Slots/Slot0", "Knight/ButtonBuy", "Menu/PLAY"}) follow(control);
+    WaitUntil([this] { return !PointedAt().empty(); }, kLevelSeconds);
+    for (const char* control : {"Menu/HERO", "Health/Param/Panel/ButtonUpgrade"}) follow(control);
+
+    StartInLevel(*this, WorldIndex::SecondCampaign, {.showAds = false});
+    for (const char* control : {"Menu/ESCORT", "Slots/Slot4", "Archer/ButtonBuy"}) follow(control);
+    EXPECT_EQ(checked, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, Hands, testing::ValuesIn(Readers()), ReaderName);
 
 }  // namespace
