@@ -98,8 +98,8 @@ void Renderer::Draw(Scene& scene) {
 }
 
 bool Renderer::WarmUp(Scene& scene) {
-    if (_rehearsal->IsOver()) return false;
     const Output output;
+    if (_rehearsal->IsOver()) return _ui->PrepareNext(output.size);
     _rehearsal->DrawNext(output.size, scene.System<Graphics>().IsHighQuality());
     output.Bind();
     return true;

@@ -81,6 +81,10 @@ void UiPainter::Rehearse(const UiMesh::Paint& paint, Vec2 targetSize) {
     Draw();
 }
 
+bool UiPainter::PrepareNext(Vec2 targetSize) {
+    return _largePictures.PrepareNext(_atlas, targetSize.x / Screen::kUnitsWide);
+}
+
 void UiPainter::Begin(Vec2 targetSize) {
     _targetSize = targetSize;
     _mesh.Clear(targetSize);

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -109,6 +110,17 @@ std::shared_ptr<Sprite> Sprite::Load(const Data& name) {
 
 bool Sprite::Exists(const std::string& name) {
     return std::filesystem::exists(DrawingPath(name));
+}
+
+std::vector<std::string> Sprite::Names() {
+    const std::filesystem::path folder = Assets::DataPath("sprites");
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.path().extension() == ".svg")
+            names.push_back(file.path().lexically_relative(folder).replace_extension());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 std::optional<Color> Sprite::MiddleColor() const {

@@ -40,6 +40,8 @@ protected:
         return count;
     }
 
+    const Bitmap& Picture() const { return _picture; }
+
     std::optional<Renderer> renderer;
 
 private:
@@ -111,6 +113,17 @@ TEST_F(UiPainterTest, TextStillShowsAfterTheAtlasHasOverflowed) {
     }
     EXPECT_GT(before, 0);
     EXPECT_EQ(PixelsOf(kWhite), before);
+}
+
+TEST_F(UiPainterTest, ALargePictureMadeReadyAheadIsTheOneThatItsViewShows) {
+    const std::string view = "{name: Smithy, Rect: {}, Image: {sprite: forge/smithy}}";
+    Show(view);
+    const std::vector<std::uint8_t> madeWhenShown = Picture().bytes;
+    renderer.emplace();
+    while (renderer->WarmUp(*scene)) continue;
+    Show(view);
+    EXPECT_NE(ColorAt(0, 0), kBlue);
+    EXPECT_TRUE(Picture().bytes == madeWhenShown);
 }
 
 TEST_F(UiPainterTest, AWorldCanvasStandsWhereTheCameraSeesIt) {
