@@ -82,7 +82,7 @@ void UiPainter::Rehearse(const UiMesh::Paint& paint, Vec2 targetSize) {
 }
 
 bool UiPainter::PrepareNext(Vec2 targetSize) {
-    return _largePictures.PrepareNext(_atlas, targetSize.x / Screen::kUnitsWide);
+    return _spritesAhead.PrepareNext(_atlas, targetSize.x / Screen::kUnitsWide);
 }
 
 void UiPainter::Begin(Vec2 targetSize) {

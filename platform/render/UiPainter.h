@@ -5,7 +5,7 @@
 
 #include "platform/render/gl/Buffer.h"
 #include "platform/render/ui/Atlas.h"
-#include "platform/render/ui/LargePictures.h"
+#include "platform/render/ui/SpritesAhead.h"
 #include "platform/render/ui/UiMesh.h"
 #include "platform/render/ui/UiShaders.h"
 
@@ -32,7 +32,7 @@ public:
     void Draw();
     /// Fills the target with that paint.
     void Rehearse(const UiMesh::Paint& paint, Vec2 targetSize);
-    /// Bakes one more of the large pictures for a target of that size, and tells whether there was any work.
+    /// Prepares one more drawing for a target of that size, and tells whether there was any work.
     bool PrepareNext(Vec2 targetSize);
 
 private:
@@ -44,7 +44,7 @@ private:
 
     Vec2 _targetSize;
     Atlas _atlas;
-    LargePictures _largePictures;
+    SpritesAhead _spritesAhead;
     UiMesh _mesh;
     UiShaders _shaders;
     gl::Buffer _buffer;

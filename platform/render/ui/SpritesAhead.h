@@ -8,9 +8,9 @@
 
 class Atlas;
 
-/// Bakes the largest drawings for the atlas ahead, one at a time, at their own size, since each would hold up the
-/// first frame that shows it by several milliseconds.
-class LargePictures {
+/// Does ahead, one drawing at a time, what the first frame that shows a drawing would otherwise wait for: it finds
+/// the colour of a sliced one's middle, and bakes a large one for the atlas at its own size.
+class SpritesAhead {
 public:
     /// The first call finds them. `scale` is pixels to an interface unit. Tells whether there was any work.
     bool PrepareNext(Atlas& atlas, float scale);
