@@ -99,7 +99,7 @@ void Renderer::Draw(Scene& scene) {
 
 bool Renderer::WarmUp(Scene& scene) {
     const Output output;
-    if (_rehearsal->IsOver()) return _ui->PrepareNext(output.size);
+    if (_rehearsal->IsOver()) return _ui->PrepareNext(scene, output.size);
     _rehearsal->DrawNext(output.size, scene.System<Graphics>().IsHighQuality());
     output.Bind();
     return true;

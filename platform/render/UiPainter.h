@@ -12,6 +12,7 @@
 class Camera;
 class Canvas;
 class Graphic;
+class Scene;
 
 /// Draws canvases over what is already in the target. A picture is first prepared and then drawn; in between it can
 /// tell what it will hide.
@@ -32,8 +33,8 @@ public:
     void Draw();
     /// Fills the target with that paint.
     void Rehearse(const UiMesh::Paint& paint, Vec2 targetSize);
-    /// Prepares one more drawing for a target of that size, and tells whether there was any work.
-    bool PrepareNext(Vec2 targetSize);
+    /// Prepares one more drawing of the scene for a target of that size, and tells whether there was any work.
+    bool PrepareNext(Scene& scene, Vec2 targetSize);
 
 private:
     void Begin(Vec2 targetSize);

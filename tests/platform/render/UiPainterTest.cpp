@@ -116,14 +116,17 @@ TEST_F(UiPainterTest, TextStillShowsAfterTheAtlasHasOverflowed) {
 }
 
 TEST_F(UiPainterTest, ALargePictureMadeReadyAheadIsTheOneThatItsViewShows) {
-    const std::string view = "{name: Smithy, Rect: {}, Image: {sprite: forge/smithy}}";
-    Show(view);
-    const std::vector<std::uint8_t> madeWhenShown = Picture().bytes;
-    renderer.emplace();
-    while (renderer->WarmUp(*scene)) continue;
-    Show(view);
-    EXPECT_NE(ColorAt(0, 0), kBlue);
-    EXPECT_TRUE(Picture().bytes == madeWhenShown);
+    for (const std::string view : {"{name: Smithy, Rect: {}, Image: {sprite: forge/smithy}}",
+                                   "{name: Rays, Rect: {size: 460}, Image: {sprite: ui/rays}, rotate: [0, 0, 30]}"}) {
+        renderer.emplace();
+        Show(view);
+        const std::vector<std::uint8_t> madeWhenShown = Picture().bytes;
+        renderer.emplace();
+        while (renderer->WarmUp(*scene)) continue;
+        Show(view);
+        EXPECT_NE(ColorAt(0, 0), kBlue) << view;
+        EXPECT_TRUE(Picture().bytes == madeWhenShown) << view;
+    }
 }
 
 TEST_F(UiPainterTest, AWorldCanvasStandsWhereTheCameraSeesIt) {
