@@ -1,5 +1,5 @@
-# Bakes every data/sprites/NAME.svg into baked/sprites/NAME.png, at twice its size in interface units. A large
-# drawing also gets NAME.small.png at its plain size, which is four times quicker to read.
+# Bakes every data/sprites/NAME.svg into baked/sprites/NAME.png, at twice its size in interface units, and into
+# NAME.small.png at its plain size and NAME.tiny.png at half of it, which are four and sixteen times quicker to read.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 function(bake_sprite drawing zoom ending)
@@ -12,18 +12,12 @@ function(bake_sprite drawing zoom ending)
 endfunction()
 
 block()
-    set(large_area 150000)
     set(source_dir ${PROJECT_SOURCE_DIR}/data/sprites)
     file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${source_dir} ${source_dir}/*.svg)
     foreach(drawing IN LISTS drawings)
         bake_sprite(${drawing} 2 .png)
-        file(STRINGS ${source_dir}/${drawing} root REGEX "<svg " LIMIT_COUNT 1)
-        if(root MATCHES " width=\"([0-9]+)\" height=\"([0-9]+)\"")
-            math(EXPR area "${CMAKE_MATCH_1} * ${CMAKE_MATCH_2}")
-            if(area GREATER large_area)
-                bake_sprite(${drawing} 1 .small.png)
-            endif()
-        endif()
+        bake_sprite(${drawing} 1 .small.png)
+        bake_sprite(${drawing} 0.5 .tiny.png)
     endforeach()
     add_custom_target(sprites DEPENDS ${pictures})
 endblock()

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshesAhead.h"
 #include "platform/render/OpaqueScreen.h"
 #include "platform/render/Rehearsal.h"
 #include "platform/render/UiPainter.h"
@@ -62,7 +63,8 @@ void ScissorTo(const Box2& box, Vec2 scale) {
 Renderer::Renderer()
     : _passes(std::make_unique<Passes>()),
       _ui(std::make_unique<UiPainter>()),
-      _rehearsal(std::make_unique<Rehearsal>(*_passes, *_ui)) {
+      _rehearsal(std::make_unique<Rehearsal>(*_passes, *_ui)),
+      _meshesAhead(std::make_unique<MeshesAhead>()) {
     Memory::ReturnLargeBlocksAtOnce();
 }
 
@@ -98,8 +100,9 @@ void Renderer::Draw(Scene& scene) {
 }
 
 bool Renderer::WarmUp(Scene& scene) {
-    if (_rehearsal->IsOver()) return false;
     const Output output;
+    if (_rehearsal->IsOver())
+        return _ui->PrepareNext(scene, output.size) || _meshesAhead->PrepareNext(scene, _passes->sprites);
     _rehearsal->DrawNext(output.size, scene.System<Graphics>().IsHighQuality());
     output.Bind();
     return true;

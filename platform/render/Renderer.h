@@ -9,6 +9,7 @@
 
 class Camera;
 class Graphics;
+class MeshesAhead;
 class Passes;
 class Rehearsal;
 class Scene;
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<Passes> _passes;
     std::unique_ptr<UiPainter> _ui;
     std::unique_ptr<Rehearsal> _rehearsal;
+    std::unique_ptr<MeshesAhead> _meshesAhead;
     std::optional<gl::Framebuffer> _world;
     Stats _stats;
 };

@@ -81,6 +81,10 @@ void UiPainter::Rehearse(const UiMesh::Paint& paint, Vec2 targetSize) {
     Draw();
 }
 
+bool UiPainter::PrepareNext(Scene& scene, Vec2 targetSize) {
+    return _spritesAhead.PrepareNext(scene, _atlas, targetSize.x / Screen::kUnitsWide);
+}
+
 void UiPainter::Begin(Vec2 targetSize) {
     _targetSize = targetSize;
     _mesh.Clear(targetSize);

@@ -5,12 +5,14 @@
 
 #include "platform/render/gl/Buffer.h"
 #include "platform/render/ui/Atlas.h"
+#include "platform/render/ui/SpritesAhead.h"
 #include "platform/render/ui/UiMesh.h"
 #include "platform/render/ui/UiShaders.h"
 
 class Camera;
 class Canvas;
 class Graphic;
+class Scene;
 
 /// Draws canvases over what is already in the target. A picture is first prepared and then drawn; in between it can
 /// tell what it will hide.
@@ -31,6 +33,8 @@ public:
     void Draw();
     /// Fills the target with that paint.
     void Rehearse(const UiMesh::Paint& paint, Vec2 targetSize);
+    /// Prepares one more drawing of the scene for a target of that size, and tells whether there was any work.
+    bool PrepareNext(Scene& scene, Vec2 targetSize);
 
 private:
     void Begin(Vec2 targetSize);
@@ -41,6 +45,7 @@ private:
 
     Vec2 _targetSize;
     Atlas _atlas;
+    SpritesAhead _spritesAhead;
     UiMesh _mesh;
     UiShaders _shaders;
     gl::Buffer _buffer;

@@ -2,8 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "platform/ui/PngRows.h"
 
@@ -16,11 +18,21 @@ std::string DrawingPath(const std::string& name) {
     return Assets::DataPath("sprites/" + name + ".svg");
 }
 
-/// Only large sprites have a small picture, of one pixel to a unit.
-PngRows OpenBaked(const std::string& name, bool smallWillDo = false) {
-    const std::string stem = Assets::BakedPath("sprites/" + name);
-    const std::string small = stem + ".small.png";
-    return PngRows(smallWillDo && std::filesystem::exists(small) ? small : stem + ".png");
+/// Pixels to a unit of each picture that is baked of a drawing, largest first.
+struct Baking {
+    float scale;
+    const char* ending;
+};
+constexpr Baking kBakings[] = {{Sprite::kBakedScale, ".png"}, {1, ".small.png"}, {0.5f, ".tiny.png"}};
+
+/// The smallest picture that has at least `wanted` pixels each way, since reading takes as long as there are pixels.
+/// The largest unless told.
+PngRows OpenBaked(const std::string& name, Vec2 units, Vec2 wanted = Vec2(std::numeric_limits<float>::infinity())) {
+    const Baking* chosen = &kBakings[0];
+    for (const Baking& baking : kBakings) {
+        if (glm::all(glm::lessThanEqual(wanted, glm::floor(units * baking.scale)))) chosen = &baking;
+    }
+    return PngRows(Assets::BakedPath("sprites/" + name) + chosen->ending);
 }
 
 /// The share that one old row or column has in a new one.
@@ -100,13 +112,24 @@ bool Sprite::Exists(const std::string& name) {
     return std::filesystem::exists(DrawingPath(name));
 }
 
+std::vector<std::string> Sprite::Names() {
+    const std::filesystem::path folder = Assets::DataPath("sprites");
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.path().extension() == ".svg")
+            names.push_back(file.path().lexically_relative(folder).replace_extension());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::optional<Color> Sprite::MiddleColor() const {
     if (!_middleColor) _middleColor.emplace(FindMiddleColor());
     return *_middleColor;
 }
 
 std::optional<Color> Sprite::FindMiddleColor() const {
-    PngRows baked = OpenBaked(_name);
+    PngRows baked = OpenBaked(_name, _size);
     const Vec2 scale = Vec2(baked.Size()) / _size;
     const glm::ivec2 from =
         glm::min(glm::ivec2(Vec2(_middle.min.x, _size.y - _middle.max.y) * scale), baked.Size() - 1);
@@ -124,7 +147,7 @@ std::optional<Color> Sprite::FindMiddleColor() const {
 
 /// Averaging by area gives the edges that drawing the SVG at this size would.
 std::vector<std::uint8_t> Sprite::Pixels(glm::ivec2 size) const {
-    PngRows baked = OpenBaked(_name, glm::all(glm::lessThanEqual(Vec2(size), _size)));
+    PngRows baked = OpenBaked(_name, _size, Vec2(size));
     const auto columns = Overlaps(baked.Size().x, size.x);
     std::vector<std::uint8_t> pixels(size.x * size.y * kChannels);
     std::uint8_t* next = pixels.data();

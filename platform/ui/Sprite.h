@@ -19,6 +19,8 @@ public:
 
     static std::shared_ptr<Sprite> Load(const Data& name);
     static bool Exists(const std::string& name);
+    /// Of every drawing, sorted.
+    static std::vector<std::string> Names();
 
     const std::string& Name() const { return _name; }
     /// In interface units.

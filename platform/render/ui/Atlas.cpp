@@ -50,6 +50,11 @@ Bitmap Framed(const GlyphBitmap& glyph) {
     return framed;
 }
 
+Bitmap Baked(const Sprite& sprite, const std::tuple<std::string, int, int>& key) {
+    const glm::ivec2 size(std::get<1>(key), std::get<2>(key));
+    return {size, sprite.Pixels(size)};
+}
+
 int InQuarters(float pixels) {
     return static_cast<int>(std::lround(pixels * kQuarters));
 }
@@ -62,11 +67,18 @@ float Atlas::StepAbove(float value) {
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float scale) {
-    const Vec2 wanted = glm::round(sprite.Size() * std::min(StepAbove(scale), Sprite::kBakedScale));
-    const glm::ivec2 size = glm::clamp(glm::ivec2(wanted), 1, kLargestSprite);
-    const auto [entry, isNew] = _sprites.try_emplace({sprite.Name(), size.x, size.y});
-    if (isNew) entry->second = Store(Framed(Bitmap{size, sprite.Pixels(size)}));
+    const SpriteKey key = KeyOf(sprite, scale);
+    const auto [entry, isNew] = _sprites.try_emplace(key);
+    if (isNew) {
+        auto ready = _ready.extract(key);
+        entry->second = Store(ready ? ready.mapped() : Framed(Baked(sprite, key)));
+    }
     return entry->second;
+}
+
+void Atlas::Prepare(const Sprite& sprite, float scale) {
+    const SpriteKey key = KeyOf(sprite, scale);
+    if (!_sprites.contains(key) && !_ready.contains(key)) _ready.emplace(key, Framed(Baked(sprite, key)));
 }
 
 const Atlas::Glyph& Atlas::Find(FontFace& face, unsigned glyph, float size, float outline, float shift) {
@@ -86,7 +98,17 @@ void Atlas::Trim(Vec2 screenSize) {
     for (const Page& page : _pages) pixels += static_cast<float>(page.texture.Size().x * page.texture.Size().y);
     // A view that needs more than the allowance must not be made afresh in every frame.
     if (_firstViewPixels == 0) _firstViewPixels = pixels;
-    if (pixels > std::max({kLeastAllowance, kMostScreens * screenSize.x * screenSize.y, _firstViewPixels})) *this = {};
+    if (pixels > std::max({kLeastAllowance, kMostScreens * screenSize.x * screenSize.y, _firstViewPixels})) {
+        std::map<SpriteKey, Bitmap> ready = std::move(_ready);
+        *this = {};
+        _ready = std::move(ready);
+    }
+}
+
+Atlas::SpriteKey Atlas::KeyOf(const Sprite& sprite, float scale) {
+    const Vec2 wanted = glm::round(sprite.Size() * std::min(StepAbove(scale), Sprite::kBakedScale));
+    const glm::ivec2 size = glm::clamp(glm::ivec2(wanted), 1, kLargestSprite);
+    return {sprite.Name(), size.x, size.y};
 }
 
 Atlas::Region Atlas::Store(const Bitmap& framed) {

@@ -34,6 +34,8 @@ public:
 
     /// `scale` is pixels to an interface unit.
     const Region& Find(const Sprite& sprite, float scale);
+    /// Bakes the picture that Find would store, unless it is stored, and keeps it for Find.
+    void Prepare(const Sprite& sprite, float scale);
     /// The arguments are those of FontFace::Rasterise, and are rounded to quarter pixels.
     const Glyph& Find(FontFace& face, unsigned glyph, float size, float outline, float shift);
 
@@ -56,6 +58,9 @@ private:
         std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     };
 
+    using SpriteKey = std::tuple<std::string, int, int>;
+
+    static SpriteKey KeyOf(const Sprite& sprite, float scale);
     /// `framed` has a margin of one pixel, for the filter to read.
     Region Store(const Bitmap& framed);
     /// A picture too large for the usual page gets one cut to its size.
@@ -64,6 +69,8 @@ private:
     std::deque<Page> _pages;
     /// What the first frame since it started afresh has taken.
     float _firstViewPixels = 0;
-    std::map<std::tuple<std::string, int, int>, Region> _sprites;
+    std::map<SpriteKey, Region> _sprites;
+    /// Prepared and not yet stored; they outlast a fresh start.
+    std::map<SpriteKey, Bitmap> _ready;
     std::map<std::tuple<const FontFace*, unsigned, int, int, int>, Glyph> _glyphs;
 };

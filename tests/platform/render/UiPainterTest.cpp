@@ -40,6 +40,8 @@ protected:
         return count;
     }
 
+    const Bitmap& Picture() const { return _picture; }
+
     std::optional<Renderer> renderer;
 
 private:
@@ -111,6 +113,20 @@ TEST_F(UiPainterTest, TextStillShowsAfterTheAtlasHasOverflowed) {
     }
     EXPECT_GT(before, 0);
     EXPECT_EQ(PixelsOf(kWhite), before);
+}
+
+TEST_F(UiPainterTest, ALargePictureMadeReadyAheadIsTheOneThatItsViewShows) {
+    for (const std::string view : {"{name: Smithy, Rect: {}, Image: {sprite: forge/smithy}}",
+                                   "{name: Rays, Rect: {size: 460}, Image: {sprite: ui/rays}, rotate: [0, 0, 30]}"}) {
+        renderer.emplace();
+        Show(view);
+        const std::vector<std::uint8_t> madeWhenShown = Picture().bytes;
+        renderer.emplace();
+        while (renderer->WarmUp(*scene)) continue;
+        Show(view);
+        EXPECT_NE(ColorAt(0, 0), kBlue) << view;
+        EXPECT_TRUE(Picture().bytes == madeWhenShown) << view;
+    }
 }
 
 TEST_F(UiPainterTest, AWorldCanvasStandsWhereTheCameraSeesIt) {

@@ -43,8 +43,9 @@ void BenchReport::AddScene(const BenchScene& scene, Json figures) {
         return Checked(scene.name + ": " + key, figures[key], scene.onRequest ? INFINITY : limit, decimals);
     };
     PrintRow(scene.name, cell("floor_ms", 1), cell("frame_ms", 1), cell("times_floor", 2, kMostTimesFloor),
-             cell("work_ms", 1), cell("step_ms", 2, kMostStepMs), cell("hitch_ms", 0, scene.mostHitchMs),
-             cell("hitch_work_ms", 0), cell("draws", 0, kMostDraws), cell("triangles", 0, kMostTriangles));
+             cell("work_ms", 1), cell("step_ms", 2, kMostStepMs), cell("hitch_ms", 0),
+             cell("hitch_work_ms", 0, scene.mostHitchWorkMs), cell("draws", 0, kMostDraws),
+             cell("triangles", 0, kMostTriangles));
     figures["name"] = scene.name;
     _report["scenes"].push_back(figures);
 }

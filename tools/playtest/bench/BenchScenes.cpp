@@ -126,7 +126,7 @@ void AddHub(std::vector<BenchScene>& scenes) {
                    HubPanel("pass", {"ButtonBattlePass"}),
                    HubPanel("shop", {"ButtonShop"}),
                    {"hub: bag of 1000 items", [](TimedGame& game) { StageFullBag(game, 1000); }, Pressing({equipment}),
-                    ScrollBag, 100},
+                    ScrollBag, 60},
                    {"dissolve", EnterHub, HoldDissolve}});
 }
 

@@ -18,7 +18,8 @@ struct BenchScene {
     Action open = nullptr;
     /// The player's input before each timed frame, if any.
     Action act = nullptr;
-    double mostHitchMs = 50;
+    /// What the game's own thread may work in the hitch: two frames at 60 Hz.
+    double mostHitchWorkMs = 33;
     /// For a load that no player meets: it is timed only when it is named, and has no limits.
     bool onRequest = false;
 };
