@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
@@ -26,7 +27,9 @@ ProfileLock::ProfileLock(const std::string& folder, Host& host) : _folder(MakeFo
     // A file system that has no locks is no reason to refuse to play.
     if (flock(_folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         const std::string line = fmt::format("another copy of the game is already running on {}", folder);
-        host.ShowMessageBox(Device::ProductName(), line);
+        std::string sentence = line;
+        sentence.front() = static_cast<char>(std::toupper(sentence.front()));
+        host.ShowMessageBox(Device::ProductName(), sentence + ".");
         throw std::runtime_error(line);
     }
 }

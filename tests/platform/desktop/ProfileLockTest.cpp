@@ -22,7 +22,8 @@ TEST(ProfileLock, ASecondCopyIsToldInAMessageBoxAsWellAsByTheLine) {
         EXPECT_THAT(error.what(), HasSubstr("already running on " + folder.Path()));
         ASSERT_EQ(secondHost.messageBoxes.size(), 1);
         EXPECT_EQ(secondHost.messageBoxes[0].first, Device::ProductName());
-        EXPECT_EQ(secondHost.messageBoxes[0].second, error.what());
+        EXPECT_EQ(secondHost.messageBoxes[0].second,
+                  "Another copy of the game is already running on " + folder.Path() + ".");
     }
     EXPECT_TRUE(firstHost.messageBoxes.empty());
 
