@@ -15,7 +15,7 @@ using Item = ScreenSurvey::Item;
 
 constexpr float kMinControlSize = 64;
 constexpr float kMinTextSize = 18;
-/// Of a size that went through a scale of 1.
+/// Forgives what a scale of 1 rounds off a size.
 constexpr float kRounding = 0.001f;
 /// In interface units.
 constexpr float kTolerance = 1;
