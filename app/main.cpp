@@ -48,12 +48,12 @@ void RunFrames(Window& window) {
 }
 
 void Play(const std::string& profile, const Launch& launch) {
-    const ProfileLock lock(profile);
+    DesktopHost host;
+    const ProfileLock lock(profile, host);
     Window window(Device::ProductName());
     SystemClock clock;
     DiskFiles files(profile);
     CurlHttp http;
-    DesktopHost host;
     Device device(clock, files, http, host, launch);
     Random::Seed(std::random_device()());
     RunFrames(window);

@@ -24,6 +24,11 @@ void DesktopHost::CopyToClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("[DEVICE] Cannot copy: {}", SDL_GetError());
 }
 
+void DesktopHost::ShowMessageBox(const std::string& title, const std::string& text) {
+    // Without a display there is no box to show, and the terminal is told anyway.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void DesktopHost::SetCursorLocked(bool locked) {
     SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
 }

@@ -10,6 +10,7 @@ public:
 
     void OpenUrl(const std::string& url) override;
     void CopyToClipboard(const std::string& text) override;
+    void ShowMessageBox(const std::string& title, const std::string& text) override;
     void SetCursorLocked(bool locked) override;
     std::string SystemLanguage() const override;
     int ProcessorCount() const override;

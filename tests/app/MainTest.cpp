@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <optional>
 #include <thread>
 
+#include "platform/desktop/ProfileLock.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/device/Process.h"
+#include "tools/playtest/device/SimulatedHost.h"
 
 namespace {
 
@@ -29,12 +32,22 @@ struct MainTest : GameFixture {
             environment, Profile());
     }
 
+    /// A display of its own, as "DISPLAY=:N".
+    std::string StartDisplay() {
+        Process& server = _server.emplace("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
+        EXPECT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
+        return fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+    }
+
     static void ExpectOneLineAndFailure(const std::string& command, const std::string& line) {
         Process game(command);
         EXPECT_EQ(game.Finish(), 1);
         EXPECT_THAT(game.Errors(), HasSubstr(line));
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
     }
+
+private:
+    std::optional<Process> _server;
 };
 
 TEST_F(MainTest, SaysWhatIsWrongWithItsSurroundings) {
@@ -42,8 +55,26 @@ TEST_F(MainTest, SaysWhatIsWrongWithItsSurroundings) {
     ExpectOneLineAndFailure(GameCommand("-u DISPLAY XDG_RUNTIME_DIR=/none"), "no display");
     ExpectOneLineAndFailure(GameCommand("SDL_VIDEODRIVER=dummy"), "OpenGL ES 3.0 is needed");
     ExpectOneLineAndFailure(GameCommand("") + " --profile /dev/null/profile", "cannot keep progress in");
-    const ProfileLock firstCopy(Profile());
-    ExpectOneLineAndFailure(GameCommand(""), "already running");
+    SimulatedHost host;
+    const ProfileLock firstCopy(Profile(), host);
+    ExpectOneLineAndFailure(GameCommand("-u DISPLAY"), "already running");
+}
+
+TEST_F(MainTest, ASecondCopyStartedFromTheDesktopSaysSoInAMessageBox) {
+    SimulatedHost host;
+    const ProfileLock firstCopy(Profile(), host);
+    const std::string display = StartDisplay();
+    Process game(GameCommand(display));
+    // xdotool cannot read the name of the box's window, and xwininfo can.
+    const std::string box = "xwininfo -name Bannermarch 2>/dev/null";
+    const auto shell = [&](const std::string& script) { return Process(display + " sh -c '" + script + "'").Finish(); };
+    ASSERT_TRUE(Eventually([&] { return shell(box + " | grep -q IsViewable") == 0; })) << game.Errors();
+    // Return closes it once it listens, and the line follows.
+    EXPECT_TRUE(Eventually([&] {
+        shell("xdotool key --window $(" + box + " | grep -o -m 1 \"0x[0-9a-f]*\") Return");
+        return game.Errors().find("already running") != std::string::npos;
+    }));
+    EXPECT_EQ(game.Finish(), 1);
 }
 
 TEST_F(MainTest, BadArgumentsPrintTheUsage) {
@@ -67,9 +98,7 @@ TEST_F(MainTest, TheRealWindowTakesClicksAfterAResize) {
     }
     Close();
 
-    Process server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
-    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
-    const std::string display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+    const std::string display = StartDisplay();
     const auto onWindow = [&](const std::string& action) {
         return Process(display + " xdotool search --onlyvisible --name Bannermarch " + action).Finish() == 0;
     };

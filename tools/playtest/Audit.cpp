@@ -15,6 +15,8 @@ using Item = ScreenSurvey::Item;
 
 constexpr float kMinControlSize = 64;
 constexpr float kMinTextSize = 18;
+/// Forgives what a scale of 1 rounds off a size.
+constexpr float kRounding = 0.001f;
 /// In interface units.
 constexpr float kTolerance = 1;
 /// The opacity at which a picture hides what is behind it, and that at which it puts it out of play.
@@ -23,6 +25,13 @@ constexpr float kDimming = 0.2f;
 
 Box2 Shrunk(const Box2& box) {
     return {box.min + kTolerance, box.max - kTolerance};
+}
+
+/// How large its smallest letters reach the screen, scaled and sized by markup as they are.
+float DrawnSize(const TextLayout& layout, const Placement& placement) {
+    float smallest = layout.FontSize();
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) smallest = std::min(smallest, glyph.size);
+    return smallest * glm::length(Vec2(placement.matrix[1]));
 }
 
 bool Holds(const Box2& outer, const Box2& inner) {
@@ -67,8 +76,8 @@ private:
         const TextLayout& layout = label.LayoutIn(placement.box.Size());
         if (layout.Overflows()) Report(item, fmt::format("\"{}\" does not fit", label.PlainText()));
         if (layout.SplitsWords()) Report(item, fmt::format("a word of \"{}\" is split", label.PlainText()));
-        if (layout.FontSize() < kMinTextSize)
-            Report(item, fmt::format("text of size {} is too small", layout.FontSize()));
+        if (const float size = DrawnSize(layout, placement); size < kMinTextSize - kRounding)
+            Report(item, fmt::format("text of size {:.3g} is too small", size));
         for (const char32_t missing : layout.Missing()) {
             Report(item, fmt::format("no glyph for U+{:04X}", static_cast<unsigned>(missing)));
         }

@@ -2,6 +2,7 @@
 #include "hub/HubUI.h"
 #include "platform/audio/Mixer.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/Rect.h"
 #include "state/player/Provider.h"
 #include "tests/support/GameFixture.h"
 #include "tools/playtest/Boot.h"
@@ -54,6 +55,19 @@ TEST_F(HubSettingsPanelTest, EveryControlActsAtOnceAndHoldsAfterARestart) {
     RestartGame(*this);
     Press("ButtonSettings");
     expectChanged();
+}
+
+TEST_F(HubSettingsPanelTest, TheLanguageAndLinkButtonsHaveTheirLabelsInTheMiddle) {
+    StartInHub(*this);
+    Press("ButtonSettings");
+    Wait(0.5);
+    std::vector<Node*> buttons = NodeAt("Content/Links").Children();
+    buttons.push_back(&NodeAt("Language/Button"));
+    for (Node* button : buttons) {
+        const Node& label = button->Child(0);
+        EXPECT_LT(glm::distance(Rect::BoundsOf(label).Centre(), Rect::BoundsOf(*button).Centre()), 0.5f)
+            << button->Path();
+    }
 }
 
 TEST_F(HubSettingsPanelTest, AChosenLanguageReachesEveryPanelThatWasShownInAnother) {

@@ -1,6 +1,12 @@
 #include "level/screen/GameUI.h"
 #include "platform/device/Device.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "tests/level/screen/ScreenFixture.h"
 
 namespace {
@@ -46,6 +52,31 @@ TEST_F(LevelScreen, TheVignetteShowsFromAFifthOfTheHealthDown) {
     Hero().Hit(1);
     EXPECT_TRUE(IsActive("Vignette"));
     EXPECT_EQ(TextAt("InfoBar/Health/_value"), "20 / 100");
+}
+
+TEST_F(LevelScreen, DamageNumbersFloatUnderTheScreen) {
+    Enter();
+    Enemy& enemy = Spawn({.at = {0, 0, 6}, .hp = 1000});
+    enemy.Hit(888, false, Guard::BattleType::Melee);
+    Wait(0.3);
+    // Drawn as it stands, with no frame to play the number's colour back.
+    Label& number = enemy.At<Label>("MiniUI/Canvas/_dmg0");
+    number.color = Color{1, 0, 1, 1};
+    number.outline = 0;
+    const auto numberPixels = [&] {
+        const Bitmap picture = Draw().ReadPixels();
+        int count = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) count += picture.At(x, y) == number.color;
+        }
+        return count;
+    };
+    EXPECT_GT(numberPixels(), 200);
+
+    Node& button = NodeAt("Header/ButtonSpeed");
+    const Vec2 numberAt = Canvas::FromPixels(Camera::Main()->WorldToScreenPoint(number.node->Position()));
+    button.SetLocalPosition(button.LocalPosition() + Vec3(numberAt - Rect::BoundsOf(button).Centre(), 0));
+    EXPECT_EQ(numberPixels(), 0);
 }
 
 TEST_F(LevelScreen, EachListSellsItsOwnStepsUpToTheLast) {

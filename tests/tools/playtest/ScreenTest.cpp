@@ -56,6 +56,9 @@ TEST_F(ScreenTest, AuditFindsEachFault) {
     Show(R"(
       - {name: Long, Rect: {anchor: top-left, size: [60, 30]}, Label: {text: Far too long for this little box}}
       - {name: Glyph, Rect: {anchor: top-right}, Label: {text: "\U0010FFF0"}}
+      - {name: Tiny, Rect: {anchor: top, size: [200, 40]}, Label: {text: Tiny, size: 14}}
+      - {name: Scaled, Rect: {anchor: top, size: [200, 40]}, at: [0, -60], scale: 0.6, Label: {text: Scaled}}
+      - {name: Marked, Rect: {anchor: top, size: [200, 40]}, at: [0, -120], Label: {text: "Big<size=12>small</size>"}}
       - {name: A, Rect: {}, Label: {text: One}}
       - {name: B, Rect: {}, Label: {text: Two}}
       - {name: Blank, use: ui/icon}
@@ -67,8 +70,10 @@ TEST_F(ScreenTest, AuditFindsEachFault) {
                                              children: [{Label: {text: Advertisement}}]}]})");
     Screen::SetBottomInset(100);
     const std::string faults = Execute("audit").dump();
-    for (const char* fault : {"does not fit", "Glyph: no glyph", "B: text overlaps A", "Blank: no sprite",
-                              "Small: a control of 40x40", "Out: off the screen", "Low: under the banner"}) {
+    for (const char* fault :
+         {"does not fit", "Glyph: no glyph", "Tiny: text of size 14 is too small",
+          "Scaled: text of size 15.6 is too small", "Marked: text of size 12 is too small", "B: text overlaps A",
+          "Blank: no sprite", "Small: a control of 40x40", "Out: off the screen", "Low: under the banner"}) {
         EXPECT_THAT(faults, HasSubstr(fault));
     }
     NodeAt("Ask").SetActive(true);

@@ -2,7 +2,7 @@
 
 SimulatedDevice::SimulatedDevice(const DeviceOptions& options)
     : _profile(options.profile.empty() ? _temporary.emplace().Path() : options.profile),
-      _lock(_profile),
+      _lock(_profile, host),
       clock(options.now),
       files(_profile) {
     host.language = options.systemLanguage;

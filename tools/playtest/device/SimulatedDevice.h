@@ -28,15 +28,20 @@ struct DeviceOptions {
 class SimulatedDevice {
     std::optional<TemporaryFolder> _temporary;
     std::string _profile;
-    ProfileLock _lock;
 
 public:
     explicit SimulatedDevice(const DeviceOptions& options = {});
 
+    /// Before the lock, which tells it of another copy that holds the folder.
+    SimulatedHost host;
+
+private:
+    ProfileLock _lock;
+
+public:
     SimulatedClock clock;
     SimulatedFiles files;
     SimulatedHttp http;
-    SimulatedHost host;
 
 private:
     std::optional<Device> _device;
