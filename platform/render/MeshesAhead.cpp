@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/scene/Scene.h"
@@ -17,11 +18,28 @@ bool MeshesAhead::PrepareNext(Scene& scene, SpriteTextures& textures) {
         });
         return true;
     }
-    if (_waiting->empty()) return false;
-    const auto& [shapes, material] = _waiting->back();
+    if (_waiting->empty()) return PrepareNewcomer(scene, textures);
+    Prepare(_waiting->back(), textures);
+    _prepared.insert(_waiting->back().first.Get());
+    _waiting->pop_back();
+    return true;
+}
+
+void MeshesAhead::Prepare(const Look& look, SpriteTextures& textures) {
+    const auto& [shapes, material] = look;
     for (const Geometry::Picture& picture : shapes->GetGeometry().pictures) {
         textures.Find(SpriteTextures::NameFor(picture.texture, material.Get()));
     }
-    _waiting->pop_back();
+}
+
+bool MeshesAhead::PrepareNewcomer(Scene& scene, SpriteTextures& textures) {
+    std::optional<Look> found;
+    scene.System<Graphics>().meshes.ForEach([&](const Mesh& mesh) {
+        if (found || !mesh.shapes || mesh.shapes->IsMerged() || _prepared.contains(mesh.shapes.Get())) return;
+        found.emplace(mesh.shapes, mesh.material);
+    });
+    if (!found) return false;
+    Prepare(*found, textures);
+    _prepared.insert(found->first.Get());
     return true;
 }

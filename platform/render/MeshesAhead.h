@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,8 @@ class Scene;
 class SpriteTextures;
 
 /// Does ahead, one mesh of the scene at a time, what the first frame that shows it would otherwise wait for: it
-/// merges its shapes and loads the textures of its pictures.
+/// merges its shapes and loads the textures of its pictures. Afterwards it does the same for each mesh that comes
+/// into play unmerged, such as the stretches of road that a level lays while the loading panel hides it.
 class MeshesAhead {
 public:
     /// The first call finds them. Tells whether there was any work.
@@ -21,5 +23,10 @@ public:
 private:
     using Look = std::pair<Asset<ShapeList>, Asset<Material>>;
 
+    static void Prepare(const Look& look, SpriteTextures& textures);
+    /// Each model once, so that one that is let go for want of room is not merged again before it is shown.
+    bool PrepareNewcomer(Scene& scene, SpriteTextures& textures);
+
     std::optional<std::vector<Look>> _waiting;
+    std::set<const ShapeList*> _prepared;
 };

@@ -237,7 +237,7 @@ std::string Playtest::TextAt(const std::string& path) {
     throw PlaytestError(fmt::format("no text shows at \"{}\"", path));
 }
 
-Renderer& Playtest::Draw() {
+Renderer& Playtest::GetRenderer() {
     Session& session = Running();
     if (!session.renderer) {
         GlSurface::OpenOffscreen();
@@ -245,8 +245,13 @@ Renderer& Playtest::Draw() {
         session.renderer.emplace();
     }
     session.screen->Bind();
-    session.renderer->Draw(GetScene());
     return *session.renderer;
+}
+
+Renderer& Playtest::Draw() {
+    Renderer& renderer = GetRenderer();
+    renderer.Draw(GetScene());
+    return renderer;
 }
 
 void Playtest::Shot(const std::string& file) {

@@ -89,6 +89,8 @@ public:
 
     /// Draws the frame as it stands into an off-screen target, which stays bound.
     Renderer& Draw();
+    /// The same renderer, with that target bound, and nothing drawn.
+    Renderer& GetRenderer();
     void Shot(const std::string& file);
 
     /// The messages since the last call, as [{"type", "message"}].

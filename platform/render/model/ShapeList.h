@@ -13,6 +13,7 @@ public:
 
     /// It lasts until the next Trim.
     const Geometry& GetGeometry();
+    bool IsMerged() const { return _geometry.has_value(); }
 
 private:
     static inline std::vector<std::weak_ptr<ShapeList>> _large;

@@ -2,8 +2,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ColorVector.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshGroup.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/model/ShapeList.h"
+#include "platform/scene/Template.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -160,4 +163,16 @@ TEST_F(RendererTest, DrawsDoNotGrowWithMeshesAndWhatIsUnseenIsLeftOut) {
     At("Cover").SetActive(true);
     Seen(0, 0);
     EXPECT_EQ(renderer->GetStats().draws, 0);
+}
+
+TEST_F(RendererTest, AMeshThatComesIntoPlayIsMergedAheadOfTheFrameThatShowsIt) {
+    LoadOnGround("");
+    while (renderer->WarmUp(*scene)) continue;
+    const Template<> piece(Data::Parse("{name: Piece, Mesh: {shapes: [{box: [1, 1, 1], at: [3, 1, 3]}]}}", "test"));
+    const Mesh& made = piece.Make(scene->Root()).Require<Mesh>();
+    Step();
+    EXPECT_FALSE(made.shapes->IsMerged());
+    EXPECT_TRUE(renderer->WarmUp(*scene));
+    EXPECT_TRUE(made.shapes->IsMerged());
+    EXPECT_FALSE(renderer->WarmUp(*scene));
 }

@@ -17,6 +17,8 @@ void TimedGame::RunFrame(double seconds) {
     Playtest::RunFrame(seconds);
     _last.step = watch.Elapsed();
     _audio.Follow(GetScene());
+    // As the game does in every frame, drawn or not.
+    GetRenderer().WarmUp(GetScene());
     if (++_undrawn >= _drawEvery) {
         _undrawn = 0;
         _stats = Draw().GetStats();
