@@ -35,6 +35,8 @@ public:
     EnabledList<Clearing> clearings;
     EnabledList<Light> lights;
     EnabledList<Mesh> meshes;
+    /// Those of `meshes` that came into play since the renderer last prepared arrivals ahead.
+    EnabledList<Mesh> arrivingMeshes;
     EnabledList<MeshGroup> meshGroups;
     EnabledList<Particles> particles;
     EnabledList<OpaqueScreen> opaqueScreens;

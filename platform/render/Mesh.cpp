@@ -8,6 +8,7 @@ REGISTER(Mesh)
 
 void Mesh::OnEnable() {
     Graphics::Current().meshes.Add(*this);
+    Graphics::Current().arrivingMeshes.Add(*this);
 }
 
 Bounds Mesh::WorldBounds() const {

@@ -20,7 +20,6 @@ bool MeshesAhead::PrepareNext(Scene& scene, SpriteTextures& textures) {
     }
     if (_waiting->empty()) return PrepareNewcomer(scene, textures);
     Prepare(_waiting->back(), textures);
-    _prepared.insert(_waiting->back().first.Get());
     _waiting->pop_back();
     return true;
 }
@@ -33,13 +32,13 @@ void MeshesAhead::Prepare(const Look& look, SpriteTextures& textures) {
 }
 
 bool MeshesAhead::PrepareNewcomer(Scene& scene, SpriteTextures& textures) {
+    EnabledList<Mesh>& arrivals = scene.System<Graphics>().arrivingMeshes;
+    const auto isReady = [](const Mesh& mesh) { return !mesh.shapes || mesh.shapes->IsMerged(); };
     std::optional<Look> found;
-    scene.System<Graphics>().meshes.ForEach([&](const Mesh& mesh) {
-        if (found || !mesh.shapes || mesh.shapes->IsMerged() || _prepared.contains(mesh.shapes.Get())) return;
-        found.emplace(mesh.shapes, mesh.material);
+    arrivals.ForEach([&](const Mesh& mesh) {
+        if (!found && !isReady(mesh)) found.emplace(mesh.shapes, mesh.material);
     });
-    if (!found) return false;
-    Prepare(*found, textures);
-    _prepared.insert(found->first.Get());
-    return true;
+    if (found) Prepare(*found, textures);
+    arrivals.RemoveIf(isReady);
+    return found.has_value();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -24,9 +23,7 @@ private:
     using Look = std::pair<Asset<ShapeList>, Asset<Material>>;
 
     static void Prepare(const Look& look, SpriteTextures& textures);
-    /// Each model once, so that one that is let go for want of room is not merged again before it is shown.
-    bool PrepareNewcomer(Scene& scene, SpriteTextures& textures);
+    static bool PrepareNewcomer(Scene& scene, SpriteTextures& textures);
 
     std::optional<std::vector<Look>> _waiting;
-    std::set<const ShapeList*> _prepared;
 };
